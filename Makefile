@@ -1,0 +1,53 @@
+# Two commands do everything on a fresh Debian 12 machine:
+#   make run    installs what is missing, builds and starts Zorbalet
+#   make test   the same set-up, then every test, headless
+BUILD ?= build
+BUILD_ASAN ?= build-asan
+CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+.PHONY: all deps build run test test-fast test-sanitize bench package format clean
+
+all: build
+
+deps:
+	tools/install-deps build
+
+build: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD)
+
+run: build
+	$(BUILD)/zorbalet
+
+# The normal build's tests, then the whole suite again under the sanitizers.
+test: test-fast test-sanitize
+
+test-fast:
+	tools/install-deps build test
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD)
+	cd $(BUILD) && ctest --output-on-failure
+
+test-sanitize:
+	tools/install-deps build test
+	cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORBALET_SANITIZE=ON
+	cmake --build $(BUILD_ASAN)
+	cd $(BUILD_ASAN) && ctest --output-on-failure
+
+bench:
+	tools/install-deps build bench
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) --target benchmarks
+	bench/run-all $(BUILD)
+
+package:
+	tools/install-deps build package
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD)
+	cd $(BUILD) && cpack -G DEB
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf $(BUILD) $(BUILD_ASAN)

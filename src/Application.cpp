@@ -1,0 +1,49 @@
+#include "Application.h"
+
+#include "platform/EmbeddedFonts.h"
+
+#include <QIcon>
+#include <QMessageBox>
+#include <QStyleFactory>
+
+#include <exception>
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Zorbalet"));
+    setApplicationDisplayName(QStringLiteral("Zorbalet"));
+    setDesktopFileName(QStringLiteral("zorbalet"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/zorbalet-16.png"));
+    icon.addFile(QStringLiteral(":/icons/zorbalet-32.png"));
+    setWindowIcon(icon);
+    // One style and our own text face, so the window is the same everywhere.
+    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    EmbeddedFonts::install();
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        showCurrentException();
+        return false;
+    }
+}
+
+void Application::showException(const QString& message)
+{
+    QMessageBox::critical(nullptr, applicationDisplayName(), message);
+}
+
+void Application::showCurrentException()
+{
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        showException(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        showException(QString());
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object. An exception that escapes an event handler is
+// shown in a standard error message box and the program goes on.
+class Application : public QApplication
+{
+    Q_OBJECT
+
+public:
+    Application(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // Shows an error in the standard message box; an exception that is not
+    // a standard one shows an empty text.
+    static void showException(const QString& message);
+    static void showCurrentException();
+};

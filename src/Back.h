@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui_frmBack.h"
+
+#include <QPointer>
+#include <QWidget>
+
+// Set once the program is on its way out; from then on the backdrop no
+// longer brings the simulation window back.
+extern bool appClosing;
+
+// The black full-screen backdrop that hides the desktop behind the
+// simulation. It is the program's main window: closing it ends the program.
+class TfrmBack : public QWidget, public Ui::TfrmBack
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmBack(QWidget* parent = nullptr);
+
+    // The window shown in front whenever the backdrop becomes active.
+    void setFrontWindow(QWidget* window) { m_front = window; }
+
+public slots:
+    void FormActivate();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    QPointer<QWidget> m_front;
+};

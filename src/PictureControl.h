@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/Canvas.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QSvgRenderer;
+
+// A picture shown at its natural size at the top-left corner, never scaled.
+// It shows either a picture from the resources (a bitmap, a JPEG or an SVG
+// drawing, which stays sharp on dense screens) or a canvas: a retained image
+// of the control's size, made on first use and kept until drawn over.
+class PictureControl : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString source READ source WRITE setSource)
+    Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
+
+public:
+    explicit PictureControl(QWidget* parent = nullptr);
+    ~PictureControl() override;
+
+    QString source() const { return m_source; }
+    void setSource(const QString& path);
+    bool autoSize() const { return m_autoSize; }
+    void setAutoSize(bool on);
+
+    // The picture at its natural size, or the canvas's image.
+    QPixmap picture() const;
+    QSize naturalSize() const;
+
+    Canvas& canvas();
+    bool hasCanvas() const { return m_canvas != nullptr; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void sizeToPicture();
+
+    QString m_source;
+    bool m_autoSize = false;
+    QPixmap m_pixmap;
+    std::unique_ptr<QSvgRenderer> m_svg;
+    QImage m_image;
+    std::unique_ptr<Canvas> m_canvas;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+// Metres to pixels. Heights go up the screen at 40 px a metre, distances to
+// the right at xScale × 0.1 px a metre. Every expression is evaluated left to
+// right as written and truncated toward zero once, so that the pixels are
+// the same wherever they are computed.
+namespace SceneGeometry {
+
+// The pixel limits a conversion saturates to. A shot without gravity flies
+// right forever; far beyond the picture every position is as good as this.
+inline constexpr int kPixelLimit = 1'000'000;
+
+// Truncates toward zero into [-kPixelLimit, kPixelLimit]; NaN gives 0.
+int toPixel(double value);
+
+// 400 × 0.1 px a metre, the integer constant once held as a single float.
+double verticalPixels(double metres);
+
+struct Frame
+{
+    QPoint paintPos;      // the drawing picture's top-left, window coordinates
+    QPoint origin;        // the axes' origin, image coordinates
+    double xScale = 0.0;  // ten times the horizontal pixels a metre
+};
+
+// The origin sits at the centre of the hidden marker, in image coordinates.
+QPoint originFromMarker(const QRect& marker, QPoint paintPos);
+
+// The horizontal scale, the single-precision 12.2 widened to double.
+double defaultXScale();
+
+// Image coordinates of a point (s, h) in metres.
+int imageX(const Frame& frame, double s);
+int imageY(const Frame& frame, double h);
+
+// Window position of a control of the given size centred on (s, h).
+QPoint controlPos(const Frame& frame, double s, double h, QSize size);
+
+} // namespace SceneGeometry

@@ -1,0 +1,20 @@
+#include "Application.h"
+#include "Back.h"
+#include "Main.h"
+
+int main(int argc, char** argv)
+{
+    Application app(argc, argv);
+    try {
+        TfrmBack frmBack;
+        // A window of the backdrop's own, so that every window manager keeps
+        // it in front of the full-screen backdrop; created hidden.
+        auto* frmMain = new TfrmMain(&frmBack);
+        frmBack.setFrontWindow(frmMain);
+        frmBack.show();
+        app.exec();
+    } catch (...) {
+        Application::showCurrentException();
+    }
+    return 0;
+}

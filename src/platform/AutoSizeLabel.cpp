@@ -1,0 +1,13 @@
+#include "platform/AutoSizeLabel.h"
+
+#include <QLabel>
+
+namespace AutoSizeLabel {
+
+void setText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->resize(label->sizeHint());
+}
+
+} // namespace AutoSizeLabel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QObject>
+
+#include <memory>
+
+class QAudioSink;
+
+// Plays a whole WAVE file held in memory on the default audio output, in the
+// background. There is never more than one sound at a time; stop() returns
+// once the sound has stopped and the bytes are no longer read. Without an
+// audio output, or for bytes that are no playable WAVE file, it stays silent.
+class WavePlayer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit WavePlayer(QObject* parent = nullptr);
+    ~WavePlayer() override;
+
+    // Starts at once and returns; the bytes must stay valid until stop().
+    void play(const char* wave, qsizetype size);
+    void stop();
+    bool isPlaying() const;
+
+private:
+    void onStateChanged();
+
+    std::unique_ptr<QAudioSink> m_sink;
+    QByteArray m_samples;
+    QBuffer m_buffer;
+};
