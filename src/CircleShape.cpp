@@ -28,6 +28,7 @@ void CircleShape::paintEvent(QPaintEvent*)
     painter.setPen(m_outline ? QPen(Qt::black, 1) : QPen(Qt::NoPen));
     painter.setBrush(m_brushColor);
     const qreal diameter = std::min(width(), height()) - (m_outline ? 1 : 0);
-    const QRectF circle((width() - diameter) / 2.0, (height() - diameter) / 2.0, diameter, diameter);
+    const QRectF circle((width() - diameter) / 2.0, (height() - diameter) / 2.0, diameter,
+                        diameter);
     painter.drawEllipse(circle);
 }

@@ -8,10 +8,10 @@
 class FlightModel
 {
 public:
-    double dblH0 = 0.0; // launch height above the ground line, m
-    double dblV0 = 0.0; // horizontal launch speed, m/s
-    double dblG = 0.0;  // gravitational acceleration, m/s²
-    double dblT = 0.0;  // simulated time since the shot began, s
+    double dblH0 = 0.0;         // launch height above the ground line, m
+    double dblV0 = 0.0;         // horizontal launch speed, m/s
+    double dblG = 0.0;          // gravitational acceleration, m/s²
+    double dblT = 0.0;          // simulated time since the shot began, s
     double dblDt = timeStep(1); // simulated time added per tick, s
 
     // A slider position as a physical value: position × 0.1.

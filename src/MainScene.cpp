@@ -74,8 +74,7 @@ void TfrmMain::DrawScene()
 void TfrmMain::PlaceBall(double h)
 {
     const int left = imgPaint->x() + originX - shpMic->width() / 2;
-    const int top =
-        toPixel(imgPaint->y() + originY - verticalPixels(h) - shpMic->height() / 2);
+    const int top = toPixel(imgPaint->y() + originY - verticalPixels(h) - shpMic->height() / 2);
     shpMic->move(left, top);
     // The cannon's muzzle stays at the ball's height; it only ever moves up
     // and down.

@@ -4,9 +4,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-PictureControl::PictureControl(QWidget* parent) : QWidget(parent)
-{
-}
+PictureControl::PictureControl(QWidget* parent) : QWidget(parent) {}
 
 PictureControl::~PictureControl() = default;
 
@@ -77,8 +75,9 @@ void PictureControl::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     if (m_canvas) {
         const QRect dirty = event->rect();
-        painter.drawImage(dirty, m_image, QRectF(dirty.topLeft() * m_image.devicePixelRatio(),
-                                                  dirty.size() * m_image.devicePixelRatio()));
+        painter.drawImage(dirty, m_image,
+                          QRectF(dirty.topLeft() * m_image.devicePixelRatio(),
+                                 dirty.size() * m_image.devicePixelRatio()));
     } else if (m_svg) {
         m_svg->render(&painter, QRectF(QPointF(0, 0), naturalSize()));
     } else {

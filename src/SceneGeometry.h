@@ -22,9 +22,9 @@ double verticalPixels(double metres);
 
 struct Frame
 {
-    QPoint paintPos;      // the drawing picture's top-left, window coordinates
-    QPoint origin;        // the axes' origin, image coordinates
-    double xScale = 0.0;  // ten times the horizontal pixels a metre
+    QPoint paintPos;     // the drawing picture's top-left, window coordinates
+    QPoint origin;       // the axes' origin, image coordinates
+    double xScale = 0.0; // ten times the horizontal pixels a metre
 };
 
 // The origin sits at the centre of the hidden marker, in image coordinates.

@@ -5,9 +5,7 @@
 
 #include <utility>
 
-Canvas::Canvas(QImage& image, ChangedFn changed) : m_image(image), m_changed(std::move(changed))
-{
-}
+Canvas::Canvas(QImage& image, ChangedFn changed) : m_image(image), m_changed(std::move(changed)) {}
 
 QSize Canvas::size() const
 {

@@ -7,9 +7,7 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 
-WavePlayer::WavePlayer(QObject* parent) : QObject(parent)
-{
-}
+WavePlayer::WavePlayer(QObject* parent) : QObject(parent) {}
 
 WavePlayer::~WavePlayer()
 {

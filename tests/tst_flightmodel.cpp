@@ -1,0 +1,195 @@
+#include "FlightModel.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <cmath>
+
+// Runs a whole shot the way the timer does: sample, test for the landing,
+// then advance. Returns the tick (counted from 1) that found the landing.
+static int ticksToLanding(FlightModel model, int maxTicks)
+{
+    model.dblT = 0.0;
+    for (int tick = 1; tick <= maxTicks; ++tick) {
+        const bool landed = FlightModel::hasLanded(model.flightHeight());
+        model.advance();
+        if (landed)
+            return tick;
+    }
+    return -1;
+}
+
+static FlightModel fromSliders(int h0, int v0, int g)
+{
+    FlightModel model;
+    model.dblH0 = FlightModel::sliderValue(h0);
+    model.dblV0 = FlightModel::sliderValue(v0);
+    model.dblG = FlightModel::sliderValue(g);
+    return model;
+}
+
+class TestFlightModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic)); }
+    void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void timeSteps_data();
+    void timeSteps();
+    void landingTick_data();
+    void landingTick();
+    void defaults();
+    void range_data();
+    void range();
+    void rangeTextFollowsLocale_data();
+    void rangeTextFollowsLocale();
+    void parameterTexts_data();
+    void parameterTexts();
+    void withoutGravityNeverLands();
+    void zeroHeightIsStillInFlight();
+};
+
+void TestFlightModel::timeSteps_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<double>("stored");
+    // The exact doubles matter: the landing tick depends on them.
+    QTest::newRow("tenth of real time") << 0 << 0.0010000000474974513;
+    QTest::newRow("real time") << 1 << 0.009999999776482582;
+    QTest::newRow("ten times") << 2 << 0.10000000149011612;
+}
+
+void TestFlightModel::timeSteps()
+{
+    QFETCH(int, position);
+    QFETCH(double, stored);
+    QCOMPARE(FlightModel::timeStep(position), stored);
+}
+
+void TestFlightModel::landingTick_data()
+{
+    QTest::addColumn<int>("speedPosition");
+    QTest::addColumn<int>("tick");
+    QTest::addColumn<double>("timeAtLanding");
+    QTest::newRow("real time") << 1 << 112 << 1.11;
+    QTest::newRow("tenth of real time") << 0 << 1108 << 1.107;
+    QTest::newRow("ten times") << 2 << 13 << 1.2;
+}
+
+void TestFlightModel::landingTick()
+{
+    QFETCH(int, speedPosition);
+    QFETCH(int, tick);
+    QFETCH(double, timeAtLanding);
+    FlightModel model = fromSliders(60, 2000, 98);
+    model.dblDt = FlightModel::timeStep(speedPosition);
+    QCOMPARE(ticksToLanding(model, 100000), tick);
+    // The sample that finds the landing is taken at (tick − 1) steps.
+    double t = 0.0;
+    for (int i = 1; i < tick; ++i)
+        t = model.dblDt + t;
+    QVERIFY(std::abs(t - timeAtLanding) < 0.001);
+}
+
+void TestFlightModel::defaults()
+{
+    const FlightModel model = fromSliders(60, 2000, 98);
+    QCOMPARE(model.dblH0, 6.0000000000000009); // 60 × 0.1, as the slider gives it
+    QVERIFY(std::abs(model.landingTime() - 1.10657) < 1e-5);
+    QVERIFY(std::abs(model.landingDistance() - 221.3133) < 1e-3);
+    QCOMPARE(model.rangeText(), QStringLiteral("Dolet: s = 221,31 m"));
+}
+
+void TestFlightModel::range_data()
+{
+    QTest::addColumn<int>("h0");
+    QTest::addColumn<int>("v0");
+    QTest::addColumn<int>("g");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("lowest, slowest, strongest") << 1 << 1500 << 200 << "Dolet: s = 15,00 m";
+    QTest::newRow("highest, fastest, Earth") << 100 << 3000 << 98 << "Dolet: s = 428,57 m";
+    // Far beyond the drawn axis, and never grouped.
+    QTest::newRow("highest, fastest, weakest") << 100 << 3000 << 1 << "Dolet: s = 4242,64 m";
+    QTest::newRow("no gravity") << 60 << 2000 << 0 << "Nikdy nedopadne";
+}
+
+void TestFlightModel::range()
+{
+    QFETCH(int, h0);
+    QFETCH(int, v0);
+    QFETCH(int, g);
+    QFETCH(QString, text);
+    QCOMPARE(fromSliders(h0, v0, g).rangeText(), text);
+}
+
+void TestFlightModel::rangeTextFollowsLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Czech") << QLocale(QLocale::Czech) << "Dolet: s = 221,31 m";
+    QTest::newRow("English") << QLocale(QLocale::English) << "Dolet: s = 221.31 m";
+    QTest::newRow("German") << QLocale(QLocale::German) << "Dolet: s = 221,31 m";
+    QTest::newRow("C") << QLocale::c() << "Dolet: s = 221.31 m";
+}
+
+void TestFlightModel::rangeTextFollowsLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QLocale::setDefault(locale);
+    QCOMPARE(fromSliders(60, 2000, 98).rangeText(), text);
+}
+
+void TestFlightModel::parameterTexts_data()
+{
+    QTest::addColumn<int>("h0");
+    QTest::addColumn<int>("v0");
+    QTest::addColumn<int>("g");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<QString>("gravity");
+    QTest::newRow("minimum") << 1 << 1500 << 0 << "0,10 m"
+                             << "150,00 m/s"
+                             << "0,00 m/s";
+    QTest::newRow("start") << 60 << 2000 << 98 << "6,00 m"
+                           << "200,00 m/s"
+                           << "9,80 m/s";
+    QTest::newRow("maximum") << 100 << 3000 << 200 << "10,00 m"
+                             << "300,00 m/s"
+                             << "20,00 m/s";
+}
+
+void TestFlightModel::parameterTexts()
+{
+    QFETCH(int, h0);
+    QFETCH(int, v0);
+    QFETCH(int, g);
+    const FlightModel model = fromSliders(h0, v0, g);
+    QTEST(model.heightText(), "height");
+    QTEST(model.speedText(), "speed");
+    QTEST(model.gravityText(), "gravity");
+}
+
+void TestFlightModel::withoutGravityNeverLands()
+{
+    FlightModel model = fromSliders(60, 3000, 0);
+    model.dblDt = FlightModel::timeStep(2);
+    QVERIFY(model.neverLands());
+    QCOMPARE(ticksToLanding(model, 1'000'000), -1);
+    for (int i = 0; i < 1'000'000; ++i)
+        model.advance();
+    QCOMPARE(model.flightHeight(), model.dblH0);
+    QVERIFY(model.flightDistance() > 2.9e7);
+}
+
+void TestFlightModel::zeroHeightIsStillInFlight()
+{
+    QVERIFY(!FlightModel::hasLanded(0.0));
+    QVERIFY(!FlightModel::hasLanded(-0.0));
+    QVERIFY(FlightModel::hasLanded(-1e-300));
+}
+
+QTEST_GUILESS_MAIN(TestFlightModel)
+#include "tst_flightmodel.moc"
