@@ -36,6 +36,8 @@ public:
 
     Canvas& canvas();
     bool hasCanvas() const { return m_canvas != nullptr; }
+    // What the canvas holds, at the screen's density.
+    const QImage& canvasImage() const { return m_image; }
 
 signals:
     void clicked();

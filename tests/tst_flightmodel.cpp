@@ -65,7 +65,8 @@ void TestFlightModel::timeSteps()
 {
     QFETCH(int, position);
     QFETCH(double, stored);
-    QCOMPARE(FlightModel::timeStep(position), stored);
+    QVERIFY2(FlightModel::timeStep(position) == stored,
+             qPrintable(QString::number(FlightModel::timeStep(position), 'g', 17)));
 }
 
 void TestFlightModel::landingTick_data()
@@ -96,7 +97,8 @@ void TestFlightModel::landingTick()
 void TestFlightModel::defaults()
 {
     const FlightModel model = fromSliders(60, 2000, 98);
-    QCOMPARE(model.dblH0, 6.0000000000000009); // 60 × 0.1, as the slider gives it
+    // 60 × 0.1 rounds to exactly 6; the ball's pixel row depends on it.
+    QVERIFY(model.dblH0 == 6.0);
     QVERIFY(std::abs(model.landingTime() - 1.10657) < 1e-5);
     QVERIFY(std::abs(model.landingDistance() - 221.3133) < 1e-3);
     QCOMPARE(model.rangeText(), QStringLiteral("Dolet: s = 221,31 m"));
