@@ -1,0 +1,239 @@
+#include "Application.h"
+#include "Back.h"
+#include "Main.h"
+
+#include <QFontInfo>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+
+// An object whose every event handler fails, as a faulty handler would.
+class Throwing : public QObject
+{
+public:
+    explicit Throwing(bool standard) : m_standard(standard) {}
+    bool event(QEvent*) override
+    {
+        if (m_standard)
+            throw std::runtime_error("Chyba v obsluze");
+        throw 42;
+    }
+
+private:
+    bool m_standard;
+};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { m_window.reset(); }
+
+    void startState();
+    void embeddedFontsAndPixelSizes_data();
+    void embeddedFontsAndPixelSizes();
+    void heightSliderMovesBallAndCannon_data();
+    void heightSliderMovesBallAndCannon();
+    void exponentFollowsGravity();
+    void speedSelectorSetsStepAndDrawsNothing_data();
+    void speedSelectorSetsStepAndDrawsNothing();
+    void inputsAboveScaleNumbers();
+    void activationShowsSimulationWindow();
+    void quitActions_data();
+    void quitActions();
+    void handlerExceptionIsShown_data();
+    void handlerExceptionIsShown();
+
+private:
+    std::unique_ptr<TfrmMain> m_window;
+};
+
+void TestMainWindow::init()
+{
+    QLocale::setDefault(QLocale(QLocale::Czech));
+    appClosing = false;
+    m_window = std::make_unique<TfrmMain>();
+}
+
+void TestMainWindow::startState()
+{
+    QCOMPARE(m_window->lblH0->text(), QStringLiteral("6,00 m"));
+    QCOMPARE(m_window->lblV0->text(), QStringLiteral("200,00 m/s"));
+    QCOMPARE(m_window->lblG->text(), QStringLiteral("9,80 m/s"));
+    QCOMPARE(m_window->shpMic->pos(), QPoint(116, 214));
+    QCOMPARE(m_window->imgPanacek->pos(), QPoint(2, 210));
+    QVERIFY(m_window->lblDolet->isHidden());
+    QVERIFY(!m_window->btnPauza->isEnabled());
+    QVERIFY(!m_window->tmrMain->isActive());
+    QCOMPARE(m_window->size(), QSize(800, 600));
+    // The whole loudspeaker shows from the start.
+    QCOMPARE(m_window->imgVyklad->size(), QSize(32, 32));
+}
+
+void TestMainWindow::embeddedFontsAndPixelSizes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("height text") << "lblH0" << 13 << false;
+    QTest::newRow("range text") << "lblDolet" << 16 << true;
+    QTest::newRow("exponent") << "lblGindex" << 8 << false;
+    QTest::newRow("window font") << "Label1" << 11 << false;
+    QTest::newRow("button") << "btnHodit" << 11 << false;
+}
+
+void TestMainWindow::embeddedFontsAndPixelSizes()
+{
+    QFETCH(QString, name);
+    auto* widget = m_window->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    const QFontInfo info(widget->font());
+    QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
+    QTEST(info.pixelSize(), "pixels");
+    QTEST(info.bold(), "bold");
+}
+
+void TestMainWindow::heightSliderMovesBallAndCannon_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("ballTop");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("lowest") << 1 << 450 << "0,10 m";
+    QTest::newRow("highest") << 100 << 54 << "10,00 m";
+    QTest::newRow("middle") << 50 << 254 << "5,00 m";
+}
+
+void TestMainWindow::heightSliderMovesBallAndCannon()
+{
+    QFETCH(int, position);
+    QFETCH(int, ballTop);
+    m_window->trbH0->setValue(position);
+    QCOMPARE(m_window->shpMic->pos(), QPoint(116, ballTop));
+    QCOMPARE(m_window->imgPanacek->pos(), QPoint(2, ballTop - 4));
+    QTEST(m_window->lblH0->text(), "text");
+}
+
+void TestMainWindow::exponentFollowsGravity()
+{
+    const int before = m_window->lblGindex->x();
+    QCOMPARE(before, m_window->lblG->x() + m_window->lblG->width());
+    m_window->trbG->setValue(100);
+    QCOMPARE(m_window->lblG->text(), QStringLiteral("10,00 m/s"));
+    QVERIFY(m_window->lblGindex->x() > before);
+    QCOMPARE(m_window->lblGindex->x(), m_window->lblG->x() + m_window->lblG->width());
+}
+
+void TestMainWindow::speedSelectorSetsStepAndDrawsNothing_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<double>("step");
+    QTest::newRow("tenth") << 0 << 0.0010000000474974513;
+    QTest::newRow("ten times") << 2 << 0.10000000149011612;
+}
+
+void TestMainWindow::speedSelectorSetsStepAndDrawsNothing()
+{
+    QFETCH(int, position);
+    QFETCH(double, step);
+    const QImage before = m_window->imgPaint->canvasImage().copy();
+    m_window->trbRychlost->setValue(position);
+    QVERIFY(m_window->dblDt == step);
+    QCOMPARE(m_window->imgPaint->canvasImage(), before);
+    QVERIFY(m_window->lblDolet->isHidden());
+}
+
+void TestMainWindow::inputsAboveScaleNumbers()
+{
+    // The sliders and buttons lie above every label and picture.
+    const QObjectList& children = m_window->children();
+    const auto index = [&](QObject* child) { return children.indexOf(child); };
+    for (QWidget* input :
+         {static_cast<QWidget*>(m_window->trbH0), static_cast<QWidget*>(m_window->btnHodit),
+          static_cast<QWidget*>(m_window->imgVyklad)}) {
+        QVERIFY(index(input) > index(m_window->scaleLabels.back()));
+        QVERIFY(index(input) > index(m_window->imgPanacek));
+    }
+    // The cannon covers the ball at the muzzle.
+    QVERIFY(index(m_window->imgPanacek) > index(m_window->shpMic));
+}
+
+void TestMainWindow::activationShowsSimulationWindow()
+{
+    TfrmBack back;
+    auto* front = new TfrmMain(&back);
+    back.setFrontWindow(front);
+    QVERIFY(!appClosing);
+    QVERIFY(front->isHidden());
+
+    back.FormActivate();
+    QVERIFY(front->isVisible());
+
+    front->hide();
+    appClosing = true;
+    back.FormActivate();
+    QVERIFY(front->isHidden());
+}
+
+void TestMainWindow::quitActions_data()
+{
+    QTest::addColumn<bool>("byGlyph");
+    QTest::newRow("close glyph") << true;
+    QTest::newRow("close event") << false;
+}
+
+void TestMainWindow::quitActions()
+{
+    QFETCH(bool, byGlyph);
+    m_window->show();
+    QTimer::singleShot(0, m_window.get(), [&] {
+        if (byGlyph)
+            QTest::mouseClick(m_window->Image2, Qt::LeftButton, {}, {5, 5});
+        else
+            m_window->close();
+    });
+    // Leaves the event loop with exit code 0, whatever else is pending.
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(appClosing);
+}
+
+void TestMainWindow::handlerExceptionIsShown_data()
+{
+    QTest::addColumn<bool>("standard");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("standard exception") << true << "Chyba v obsluze";
+    QTest::newRow("anything else") << false << "";
+}
+
+void TestMainWindow::handlerExceptionIsShown()
+{
+    QFETCH(bool, standard);
+    QString shown = QStringLiteral("(no box)");
+    QTimer::singleShot(0, qApp, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    Throwing faulty(standard);
+    QEvent event(QEvent::User);
+    QCOMPARE(QCoreApplication::sendEvent(&faulty, &event), false);
+    QTEST(shown, "message");
+}
+
+int main(int argc, char** argv)
+{
+    Application app(argc, argv);
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"

@@ -1,0 +1,291 @@
+#include "Application.h"
+#include "Main.h"
+
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+const QRgb kOrange = qRgb(0xFF, 0x99, 0x00);
+const QRgb kBrick = qRgb(0xCC, 0x33, 0x00);
+const QRgb kBlue = qRgb(0x00, 0x33, 0xCC);
+const QRgb kGreen = qRgb(0x00, 0x8F, 0x00);
+const QRgb kMagenta = qRgb(0xCC, 0x00, 0x99);
+const QList<QRgb> kTrailColours{kOrange, kBrick, kBlue, kGreen, kMagenta};
+
+// What a user sees of the window's state.
+struct State
+{
+    bool inputs;
+    bool timer;
+    bool pause;
+    QString caption;
+    bool range;
+    bool operator==(const State&) const = default;
+};
+
+QDebug operator<<(QDebug debug, const State& s)
+{
+    return debug << "inputs" << s.inputs << "timer" << s.timer << "pause" << s.pause << s.caption
+                 << "range" << s.range;
+}
+
+char* toString(const State& s)
+{
+    QString text;
+    QDebug(&text) << s;
+    return qstrdup(qPrintable(text));
+}
+
+const State kSetup{true, false, false, "Pauza", false};
+const State kFlying{false, true, true, "Pauza", true};
+const State kPaused{false, false, true, "Pokračovat", true};
+const State kLanded{true, false, false, "Pauza", true};
+
+} // namespace
+
+Q_DECLARE_METATYPE(State)
+
+using Action = std::function<void(TfrmMain&)>;
+Q_DECLARE_METATYPE(QList<Action>)
+
+class TestShots : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { m_window.reset(); }
+
+    void stateTable_data();
+    void stateTable();
+    void defaultShotLands();
+    void sixShotsCycleColours();
+    void trailStaysInsideClip_data();
+    void trailStaysInsideClip();
+    void pauseResumesSameTrajectory();
+    void shotWithoutGravityStaysDefined();
+
+private:
+    State state() const;
+    int fire(int maxTicks = 100000);
+    int countColour(QRgb colour) const;
+
+    std::unique_ptr<TfrmMain> m_window;
+};
+
+void TestShots::init()
+{
+    QLocale::setDefault(QLocale(QLocale::Czech));
+    m_window = std::make_unique<TfrmMain>();
+}
+
+State TestShots::state() const
+{
+    const TfrmMain& w = *m_window;
+    const bool inputs = w.btnHodit->isEnabled();
+    // All inputs always switch together.
+    for (QWidget* input : {static_cast<QWidget*>(w.trbH0), static_cast<QWidget*>(w.trbV0),
+                           static_cast<QWidget*>(w.trbG), static_cast<QWidget*>(w.trbRychlost)})
+        if (input->isEnabled() != inputs)
+            return {};
+    return {inputs, w.tmrMain->isActive(), w.btnPauza->isEnabled(), w.btnPauza->text(),
+            !w.lblDolet->isHidden()};
+}
+
+// Fires and ticks until the shot lands; returns the landing tick.
+int TestShots::fire(int maxTicks)
+{
+    m_window->btnHoditClick();
+    for (int tick = 1; tick <= maxTicks; ++tick) {
+        m_window->tmrMainTimer();
+        if (!m_window->tmrMain->isActive())
+            return tick;
+    }
+    return -1;
+}
+
+int TestShots::countColour(QRgb colour) const
+{
+    const QImage& image = m_window->imgPaint->canvasImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == colour;
+    return count;
+}
+
+void TestShots::stateTable_data()
+{
+    const Action fire = [](TfrmMain& w) { w.btnHoditClick(); };
+    const Action tick = [](TfrmMain& w) { w.tmrMainTimer(); };
+    const Action land = [](TfrmMain& w) {
+        while (w.tmrMain->isActive())
+            w.tmrMainTimer();
+    };
+    const Action pause = [](TfrmMain& w) { w.btnPauzaClick(); };
+    const Action reset = [](TfrmMain& w) { w.btnResetClick(); };
+
+    QTest::addColumn<QList<Action>>("actions");
+    QTest::addColumn<State>("expected");
+    QTest::newRow("start") << QList<Action>{} << kSetup;
+    QTest::newRow("setup → flying") << QList<Action>{fire} << kFlying;
+    QTest::newRow("flying ticks on") << QList<Action>{fire, tick, tick} << kFlying;
+    QTest::newRow("flying → paused") << QList<Action>{fire, tick, pause} << kPaused;
+    QTest::newRow("paused → flying") << QList<Action>{fire, pause, pause} << kFlying;
+    QTest::newRow("flying → landed") << QList<Action>{fire, land} << kLanded;
+    QTest::newRow("paused then landed") << QList<Action>{fire, pause, pause, land} << kLanded;
+    QTest::newRow("landed → flying") << QList<Action>{fire, land, fire} << kFlying;
+    QTest::newRow("setup → setup") << QList<Action>{reset} << kSetup;
+    QTest::newRow("flying → setup") << QList<Action>{fire, tick, reset} << kSetup;
+    QTest::newRow("paused → setup") << QList<Action>{fire, pause, reset} << kSetup;
+    QTest::newRow("landed → setup") << QList<Action>{fire, land, reset} << kSetup;
+}
+
+void TestShots::stateTable()
+{
+    QFETCH(QList<Action>, actions);
+    for (const Action& action : actions)
+        action(*m_window);
+    QTEST(state(), "expected");
+}
+
+void TestShots::defaultShotLands()
+{
+    m_window->btnHoditClick();
+    // The range shows from the moment of firing, before the ball moves.
+    QCOMPARE(m_window->lblDolet->text(), QStringLiteral("Dolet: s = 221,31 m"));
+    QVERIFY(!m_window->lblDolet->isHidden());
+    int tick = 0;
+    while (m_window->tmrMain->isActive() && tick < 1000) {
+        m_window->tmrMainTimer();
+        ++tick;
+    }
+    QCOMPARE(tick, 112);
+    QCOMPARE(m_window->shpMic->pos(), QPoint(386, 454));
+    QCOMPARE(m_window->lblDolet->text(), QStringLiteral("Dolet: s = 221,31 m"));
+    QVERIFY(!m_window->lblDolet->isHidden());
+    QVERIFY(countColour(kOrange) > 300);
+}
+
+void TestShots::sixShotsCycleColours()
+{
+    // Each shot from another height, so that every trail shows.
+    const int heights[] = {100, 80, 60, 40, 20};
+    for (int shot = 0; shot < 5; ++shot) {
+        m_window->trbH0->setValue(heights[shot]);
+        QVERIFY(fire() > 0);
+        for (int colour = 0; colour < 5; ++colour) {
+            const int pixels = countColour(kTrailColours[colour]);
+            QVERIFY2(
+                colour <= shot ? pixels > 100 : pixels == 0,
+                qPrintable(QString("shot %1, colour %2: %3 px").arg(shot).arg(colour).arg(pixels)));
+        }
+    }
+    // The sixth starts over: the picture is cleared and the trail is orange.
+    QVERIFY(fire() > 0);
+    QVERIFY(countColour(kOrange) > 100);
+    for (int colour = 1; colour < 5; ++colour)
+        QCOMPARE(countColour(kTrailColours[colour]), 0);
+}
+
+void TestShots::trailStaysInsideClip_data()
+{
+    QTest::addColumn<int>("h0");
+    QTest::addColumn<int>("v0");
+    QTest::addColumn<int>("g");
+    QTest::newRow("highest, slowest, strongest") << 100 << 1500 << 200;
+    QTest::newRow("lowest, slowest, strongest") << 1 << 1500 << 200;
+    QTest::newRow("defaults") << 60 << 2000 << 98;
+    QTest::newRow("far beyond the picture") << 100 << 3000 << 1;
+}
+
+void TestShots::trailStaysInsideClip()
+{
+    QFETCH(int, h0);
+    QFETCH(int, v0);
+    QFETCH(int, g);
+    m_window->trbH0->setValue(h0);
+    m_window->trbV0->setValue(v0);
+    m_window->trbG->setValue(g);
+    m_window->trbRychlost->setValue(2);
+    QVERIFY(fire() > 0);
+
+    const QImage& image = m_window->imgPaint->canvasImage();
+    const int originX = m_window->originX;
+    const int originY = m_window->originY;
+    int trail = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != kOrange)
+                continue;
+            ++trail;
+            QVERIFY2(x >= originX + 2 && y >= originY - 402 && y <= originY - 2,
+                     qPrintable(QString("trail pixel at (%1, %2)").arg(x).arg(y)));
+        }
+    QVERIFY(trail > 0);
+    if (h0 == 100) {
+        // Launched 400 px above the ground line, 2 px inside the clip.
+        bool seenAtStart = false;
+        for (int x = originX + 2; x < originX + 6; ++x)
+            seenAtStart |= image.pixel(x, originY - 400) == kOrange;
+        QVERIFY(seenAtStart);
+    }
+}
+
+void TestShots::pauseResumesSameTrajectory()
+{
+    m_window->btnHoditClick();
+    for (int i = 0; i < 40; ++i)
+        m_window->tmrMainTimer();
+    const double t = m_window->dblT;
+    const QPoint ball = m_window->shpMic->pos();
+    m_window->btnPauzaClick();
+    QTest::qWait(50); // the real timer stays quiet while paused
+    QVERIFY(m_window->dblT == t);
+    QCOMPARE(m_window->shpMic->pos(), ball);
+
+    m_window->btnPauzaClick();
+    int tick = 40;
+    while (m_window->tmrMain->isActive() && tick < 1000) {
+        m_window->tmrMainTimer();
+        ++tick;
+    }
+    QCOMPARE(tick, 112);
+    QCOMPARE(m_window->shpMic->pos(), QPoint(386, 454));
+
+    m_window->btnPauzaClick();
+    m_window->btnResetClick();
+    QCOMPARE(m_window->btnPauza->text(), QStringLiteral("Pauza"));
+    QCOMPARE(state(), kSetup);
+}
+
+void TestShots::shotWithoutGravityStaysDefined()
+{
+    m_window->trbG->setValue(0);
+    m_window->trbV0->setValue(3000);
+    m_window->trbRychlost->setValue(2);
+    m_window->btnHoditClick();
+    QCOMPARE(m_window->lblDolet->text(), QStringLiteral("Nikdy nedopadne"));
+    // Ten million ticks at 0.1 s: a shot left running for almost twelve days.
+    for (int i = 0; i < 10'000'000; ++i)
+        m_window->tmrMainTimer();
+    QCOMPARE(state(), kFlying);
+    QCOMPARE(m_window->shpMic->y(), 214);
+    QCOMPARE(m_window->shpMic->x(), SceneGeometry::kPixelLimit);
+
+    m_window->btnResetClick();
+    QCOMPARE(state(), kSetup);
+    QCOMPARE(m_window->shpMic->pos(), QPoint(116, 214));
+    QCOMPARE(countColour(kOrange), 0);
+}
+
+int main(int argc, char** argv)
+{
+    Application app(argc, argv);
+    TestShots test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_shots.moc"
