@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "platform/AccessibleAlert.h"
 #include "platform/EmbeddedFonts.h"
 
 #include <QIcon>
@@ -20,6 +21,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // One style and our own text face, so the window is the same everywhere.
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     EmbeddedFonts::install();
+    AccessibleAlert::install();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -104,12 +104,14 @@ void TfrmMain::trbH0Change()
     dblH0 = FlightModel::sliderValue(trbH0->value());
     PlaceBall(dblH0);
     AutoSizeLabel::setText(lblH0, heightText());
+    describeSliders();
 }
 
 void TfrmMain::trbV0Change()
 {
     dblV0 = FlightModel::sliderValue(trbV0->value());
     AutoSizeLabel::setText(lblV0, speedText());
+    describeSliders();
 }
 
 void TfrmMain::trbGChange()
@@ -118,11 +120,13 @@ void TfrmMain::trbGChange()
     AutoSizeLabel::setText(lblG, gravityText());
     // The exponent of m/s² follows the number, however wide it is.
     lblGindex->move(lblG->x() + lblG->width(), lblGindex->y());
+    describeSliders();
 }
 
 void TfrmMain::trbRychlostChange()
 {
     dblDt = FlightModel::timeStep(trbRychlost->value());
+    describeSliders();
 }
 
 void TfrmMain::FormClose()

@@ -73,6 +73,8 @@ private:
     void stackControls();
     void centreOnScreen();
     void quit();
+    void describeSliders();
+    void announceRange();
 
     WavePlayer m_player;
 };

@@ -30,6 +30,7 @@ void TfrmMain::btnHoditClick()
     SetSetupMode(false);
     dblT = 0.0;
     AutoSizeLabel::setText(lblDolet, rangeText());
+    announceRange();
     Canvas& canvas = imgPaint->canvas();
     canvas.moveTo({originX, toPixel(originY - verticalPixels(dblH0))});
     trailIndex = (trailIndex + 1) % int(trailColors.size());

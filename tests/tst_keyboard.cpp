@@ -1,0 +1,164 @@
+#include "Application.h"
+#include "Main.h"
+
+#include <QAccessible>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { m_window.reset(); }
+
+    void tabOrder();
+    void sliderKeys_data();
+    void sliderKeys();
+    void buttonKeys_data();
+    void buttonKeys();
+    void explanationKey();
+    void accessibleNames_data();
+    void accessibleNames();
+    void sliderNamesFollowValues();
+    void rangeIsAnnounced();
+
+private:
+    std::unique_ptr<TfrmMain> m_window;
+};
+
+void TestKeyboard::init()
+{
+    QLocale::setDefault(QLocale(QLocale::Czech));
+    m_window = std::make_unique<TfrmMain>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestKeyboard::tabOrder()
+{
+    m_window->trbH0->setFocus();
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    // Pause is skipped while it is disabled.
+    QCOMPARE(visited, QStringList({"trbH0", "btnHodit", "trbV0", "trbG", "btnReset", "trbRychlost",
+                                   "trbH0"}));
+}
+
+void TestKeyboard::sliderKeys_data()
+{
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("change");
+    QTest::newRow("height, arrow") << "trbH0" << int(Qt::Key_Right) << 1;
+    QTest::newRow("height, page") << "trbH0" << int(Qt::Key_PageUp) << 2;
+    QTest::newRow("speed, arrow down") << "trbV0" << int(Qt::Key_Left) << -1;
+    QTest::newRow("gravity, page down") << "trbG" << int(Qt::Key_PageDown) << -2;
+    QTest::newRow("animation, page") << "trbRychlost" << int(Qt::Key_PageUp) << 1;
+}
+
+void TestKeyboard::sliderKeys()
+{
+    QFETCH(QString, slider);
+    QFETCH(int, key);
+    QFETCH(int, change);
+    auto* control = m_window->findChild<QSlider*>(slider);
+    control->setFocus();
+    const int before = control->value();
+    QTest::keyClick(control, Qt::Key(key));
+    QCOMPARE(control->value(), before + change);
+}
+
+void TestKeyboard::buttonKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("space") << int(Qt::Key_Space);
+    QTest::newRow("enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter);
+}
+
+void TestKeyboard::buttonKeys()
+{
+    QFETCH(int, key);
+    m_window->btnHodit->setFocus();
+    QTest::keyClick(m_window->btnHodit, Qt::Key(key));
+    QVERIFY(m_window->tmrMain->isActive());
+    QVERIFY(m_window->btnPauza->isEnabled());
+}
+
+void TestKeyboard::explanationKey()
+{
+    auto* action = m_window->findChild<QAction*>("actVyklad");
+    QVERIFY(action);
+    QSignalSpy played(action, &QAction::triggered);
+    m_window->trbG->setFocus();
+    QTest::keyClick(m_window->trbG, Qt::Key_F1);
+    QCOMPARE(played.count(), 1);
+}
+
+void TestKeyboard::accessibleNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("height") << "trbH0"
+                            << "Výška h₀: 6,00 m";
+    QTest::newRow("speed") << "trbV0"
+                           << "Rychlost v₀: 200,00 m/s";
+    QTest::newRow("gravity") << "trbG"
+                             << "Tíhové zrychlení g: 9,80 m/s²";
+    QTest::newRow("animation") << "trbRychlost"
+                               << "Rychlost animace: skutečná rychlost";
+    QTest::newRow("fire") << "btnHodit"
+                          << "Vystřelit";
+    QTest::newRow("reset") << "btnReset"
+                           << "Znovu";
+    QTest::newRow("loudspeaker") << "imgVyklad"
+                                 << "Výklad (F1)";
+    QTest::newRow("close") << "Image2"
+                           << "Zavřít";
+    QTest::newRow("picture") << "imgPaint"
+                             << "Graf letu koule";
+}
+
+void TestKeyboard::accessibleNames()
+{
+    QFETCH(QString, control);
+    auto* widget = m_window->findChild<QWidget*>(control);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    QTEST(accessible->text(QAccessible::Name), "name");
+}
+
+void TestKeyboard::sliderNamesFollowValues()
+{
+    m_window->trbH0->setValue(100);
+    m_window->trbRychlost->setValue(0);
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_window->trbH0)->text(QAccessible::Name),
+             QStringLiteral("Výška h₀: 10,00 m"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_window->trbRychlost)->text(QAccessible::Name),
+             QStringLiteral("Rychlost animace: desetina skutečné rychlosti"));
+}
+
+void TestKeyboard::rangeIsAnnounced()
+{
+    // Screen readers read an alert as soon as it shows; it must carry the
+    // range of the shot just fired, not the text it had before.
+    m_window->btnHoditClick();
+    QAccessibleInterface* range = QAccessible::queryAccessibleInterface(m_window->lblDolet);
+    QCOMPARE(range->role(), QAccessible::AlertMessage);
+    QVERIFY(!range->state().invisible);
+    QCOMPARE(range->text(QAccessible::Name), QStringLiteral("Dolet: s = 221,31 m"));
+}
+
+int main(int argc, char** argv)
+{
+    Application app(argc, argv);
+    TestKeyboard test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_keyboard.moc"
