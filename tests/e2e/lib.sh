@@ -1,0 +1,273 @@
+# shellcheck shell=bash
+# Sourced by every end-to-end test. It gives the test a private X display with
+# a window manager, starts the real program on it, and offers what a user does
+# and sees: clicks at window coordinates, the colours of the screen's pixels,
+# screenshots, and the program's exit code. Everything it starts is stopped,
+# and everything it creates removed, however the test ends.
+#
+# From a build directory: ctest -L e2e --output-on-failure
+# One test by hand:        bash tests/e2e/shot.sh build/src/zorbalet
+#
+#   E2E_SCREEN   screen size, WIDTHxHEIGHT (default 1280x1024)
+#   E2E_TIMEOUT  seconds any wait may take before the test fails (default 20)
+#   E2E_DOCS     where screenshots for the documentation go (default docs/)
+
+set -euo pipefail
+
+E2E_SCREEN=${E2E_SCREEN:-1280x1024}
+E2E_TIMEOUT=${E2E_TIMEOUT:-20}
+E2E_DOCS=${E2E_DOCS:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/docs}
+E2E_SCREEN_W=${E2E_SCREEN%x*}
+E2E_SCREEN_H=${E2E_SCREEN#*x}
+
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zorbalet-e2e.XXXXXX")
+E2E_XVFB_PID=
+E2E_WM_PID=
+E2E_PID=      # the program
+E2E_RC=       # its exit code, once e2e_wait_exit has seen it end
+E2E_HELPERS=() # watchers a test starts beside the program
+
+e2e_log() { printf '%s: %s\n' "${0##*/}" "$*"; }
+e2e_fail() {
+    printf '%s: FAIL: %s\n' "${0##*/}" "$*" >&2
+    exit 1
+}
+e2e_ok() { printf '%s: ok: %s\n' "${0##*/}" "$*"; }
+
+# Stops one process we started: politely, then for good if it lingers.
+e2e_stop() {
+    local pid=$1 i
+    [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null || return 0
+    kill -TERM "$pid" 2>/dev/null || true
+    for ((i = 0; i < 30; i++)); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+e2e_cleanup() {
+    local rc=$? pid log
+    trap - EXIT INT TERM
+    if ((rc != 0)); then
+        for log in "$E2E_TMP"/*.log; do
+            [[ -s "$log" ]] && printf -- '--- %s\n%s\n' "${log##*/}" "$(tail -n 20 "$log")" >&2
+        done
+    fi
+    # The program first, so that it does not see its display vanish.
+    e2e_stop "$E2E_PID"
+    for pid in "${E2E_HELPERS[@]}"; do e2e_stop "$pid"; done
+    e2e_stop "$E2E_WM_PID"
+    e2e_stop "$E2E_XVFB_PID"
+    rm -rf "$E2E_TMP"
+    exit "$rc"
+}
+trap e2e_cleanup EXIT
+# A signal ends the test through the EXIT trap, so the cleanup runs once.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# e2e_wait_until SECONDS COMMAND…: polls until COMMAND succeeds; fails after
+# SECONDS.
+e2e_wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# Starts Xvfb on the first free display from :90 up and exports DISPLAY.
+# Tests running side by side may race for a number; the lock file names the
+# server that won it.
+e2e_start_display() {
+    local n lock owner
+    for ((n = 90; n < 190; n++)); do
+        lock=/tmp/.X$n-lock
+        [[ -e "$lock" || -e /tmp/.X11-unix/X$n ]] && continue
+        # Without -noreset the server resets whenever its last client leaves,
+        # as the probe below does, and refuses connections meanwhile.
+        Xvfb ":$n" -screen 0 "${E2E_SCREEN}x24" -nolisten tcp -noreset \
+            >"$E2E_TMP/xvfb.log" 2>&1 &
+        E2E_XVFB_PID=$!
+        export DISPLAY=:$n
+        if e2e_wait_until "$E2E_TIMEOUT" e2e_display_answers; then
+            owner=$(tr -d ' \n' <"$lock" 2>/dev/null || true)
+            if [[ "$owner" == "$E2E_XVFB_PID" ]] && kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
+                e2e_log "display $DISPLAY, $E2E_SCREEN"
+                return 0
+            fi
+        fi
+        e2e_stop "$E2E_XVFB_PID"
+        E2E_XVFB_PID=
+    done
+    e2e_fail "no free X display from :90 to :189"
+}
+
+e2e_display_answers() {
+    kill -0 "$E2E_XVFB_PID" 2>/dev/null || return 0 # lost the race: stop waiting
+    xdotool getdisplaygeometry >/dev/null 2>&1
+}
+
+# Starts openbox and waits until it manages the screen: only a window manager
+# that is running answers for the number of desktops.
+e2e_start_wm() {
+    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    E2E_WM_PID=$!
+    e2e_wait_until "$E2E_TIMEOUT" e2e_wm_answers || e2e_fail "openbox did not start on $DISPLAY"
+}
+
+e2e_wm_answers() {
+    kill -0 "$E2E_WM_PID" 2>/dev/null || e2e_fail "openbox ended at once on $DISPLAY"
+    xdotool get_num_desktops >/dev/null 2>&1
+}
+
+# e2e_start_program BINARY [ARGS…]: starts the program with a runtime
+# directory of its own, then waits for both of its windows. Sets E2E_PID,
+# E2E_MAIN (the simulation window), E2E_MAIN_X/Y (its top-left on the screen)
+# and E2E_BACK (the backdrop).
+e2e_start_program() {
+    local runtime=$E2E_TMP/runtime
+    mkdir -p "$runtime"
+    chmod 700 "$runtime"
+    # The real display, whatever platform the caller may have chosen.
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime "$@" >"$E2E_TMP/program.log" 2>&1 &
+    E2E_PID=$!
+    E2E_MAIN='' E2E_BACK=''
+    e2e_wait_until "$E2E_TIMEOUT" e2e_find_windows ||
+        e2e_fail "the program's windows did not appear (main '${E2E_MAIN}', backdrop '${E2E_BACK}')"
+    e2e_log "program $E2E_PID: simulation window $E2E_MAIN at ($E2E_MAIN_X,$E2E_MAIN_Y), backdrop $E2E_BACK"
+}
+
+# Tells the two windows apart by size: 800×600 and the whole screen.
+e2e_find_windows() {
+    # shellcheck disable=SC2034 # the answer names WINDOW and SCREEN too
+    local win geometry WINDOW X Y WIDTH=0 HEIGHT=0 SCREEN
+    kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the program ended early: $(cat "$E2E_TMP/program.log")"
+    for win in $(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
+        # A window may go away between the search and this question.
+        geometry=$(xdotool getwindowgeometry --shell "$win" 2>/dev/null) || continue
+        eval "$geometry"
+        if ((WIDTH == 800 && HEIGHT == 600)); then
+            E2E_MAIN=$win E2E_MAIN_X=$X E2E_MAIN_Y=$Y
+        elif ((WIDTH == E2E_SCREEN_W && HEIGHT == E2E_SCREEN_H)); then
+            E2E_BACK=$win
+        fi
+    done
+    [[ -n "$E2E_MAIN" && -n "$E2E_BACK" ]]
+}
+
+# The simulation window is mapped before it is painted; this waits for its
+# colour, #F7F7EF, in a place nothing covers.
+e2e_wait_painted() {
+    e2e_wait_until "$E2E_TIMEOUT" e2e_painted ||
+        e2e_fail "the simulation window is not painted: window (400,10) is #$(e2e_window_pixel 400 10)"
+}
+e2e_painted() { [[ $(e2e_window_pixel 400 10) == F7F7EF ]]; }
+
+# e2e_main_active: the simulation window has the keyboard, as the window
+# manager sees it.
+e2e_main_active() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$E2E_MAIN" ]]; }
+
+# e2e_watch_focus WINDOW NAME: from now on, each time WINDOW receives the
+# keyboard focus, a line NAME is added to $E2E_TMP/focus.log. It shows a
+# focus that was there only for a moment.
+e2e_watch_focus() {
+    xdotool behave "$1" focus exec sh -c "echo $2 >>'$E2E_TMP/focus.log'" >/dev/null 2>&1 &
+    E2E_HELPERS+=($!)
+}
+
+# e2e_click_screen X Y / e2e_click X Y: a left click at a screen point, or at
+# a point of the simulation window.
+e2e_click_screen() {
+    xdotool mousemove --sync "$1" "$2" click 1
+}
+e2e_click() {
+    e2e_click_screen $((E2E_MAIN_X + $1)) $((E2E_MAIN_Y + $2))
+}
+
+# e2e_screenshot FILE: the whole screen as PNG. Without time stamps, so that
+# the same picture makes the same file.
+e2e_screenshot() {
+    import -window root -define png:exclude-chunk=date,time "$1"
+}
+
+# e2e_window_screenshot FILE: the simulation window alone, so that its
+# pictures are read at window coordinates.
+e2e_window_screenshot() {
+    e2e_screenshot "$E2E_TMP/screen.png"
+    convert "$E2E_TMP/screen.png" -crop "800x600+$E2E_MAIN_X+$E2E_MAIN_Y" +repage "$1"
+}
+
+# e2e_pixels_of FILE X,Y [X,Y…]: the colours of pixels of a picture, as
+# RRGGBB, one line, in the order asked; read in one pass over the file.
+e2e_pixels_of() {
+    local file=$1 format='' point
+    shift
+    for point in "$@"; do format+="%[hex:p{$point}] "; done
+    convert "$file" -alpha off -depth 8 -format "${format% }\n" info:
+}
+e2e_pixel_of() { e2e_pixels_of "$1" "$2,$3"; }
+
+# e2e_pixel X Y: the colour of a screen pixel now; e2e_window_pixel X Y: the
+# same at a point of the simulation window.
+e2e_pixel() {
+    e2e_screenshot "$E2E_TMP/pixel.png"
+    e2e_pixel_of "$E2E_TMP/pixel.png" "$1" "$2"
+}
+e2e_window_pixel() {
+    e2e_pixel $((E2E_MAIN_X + $1)) $((E2E_MAIN_Y + $2))
+}
+
+# e2e_count_colour FILE RRGGBB X Y W H: how many pixels of a region have the
+# colour; e2e_count_other: how many have any other. Read from the region's
+# histogram, which is far shorter than a list of its pixels.
+e2e_count_colour() {
+    convert "$1" -crop "$5x$6+$3+$4" +repage -alpha off -depth 8 -format %c histogram:info:- |
+        awk -v colour="#$2" 'toupper($0) ~ " " toupper(colour) " " { n += $1 } END { print n + 0 }'
+}
+e2e_count_other() {
+    echo $(($5 * $6 - $(e2e_count_colour "$@")))
+}
+
+# e2e_wait_exit SECONDS: waits for the program to end and sets E2E_RC; fails
+# if it is still running after SECONDS.
+e2e_wait_exit() {
+    e2e_wait_until "$1" e2e_program_ended || e2e_fail "the program is still running after $1 s"
+    E2E_RC=0
+    # shellcheck disable=SC2034 # read by the tests
+    wait "$E2E_PID" || E2E_RC=$?
+    E2E_PID=''
+}
+
+e2e_program_ended() { ! kill -0 "$E2E_PID" 2>/dev/null; }
+
+# Lists the processes that still run with the program's runtime directory:
+# the program itself, or anything it started.
+e2e_program_processes() {
+    local dir
+    for dir in /proc/[0-9]*; do
+        grep -qzxF "XDG_RUNTIME_DIR=$E2E_TMP/runtime" "$dir/environ" 2>/dev/null &&
+            echo "${dir#/proc/}"
+    done
+    return 0
+}
+
+# e2e_save_doc NAME: saves a screenshot of the screen as docs/NAME.
+e2e_save_doc() {
+    mkdir -p "$E2E_DOCS"
+    e2e_screenshot "$E2E_TMP/$1"
+    mv "$E2E_TMP/$1" "$E2E_DOCS/$1"
+    e2e_log "saved $E2E_DOCS/$1"
+}
+
+# The usual start of a test: display, window manager, program.
+e2e_setup() {
+    [[ $# -ge 1 && -x "$1" ]] || e2e_fail "usage: ${0##*/} PATH/TO/zorbalet"
+    e2e_start_display
+    e2e_start_wm
+    e2e_start_program "$@"
+}
