@@ -11,6 +11,10 @@ int main(int argc, char** argv)
         // it in front of the full-screen backdrop; created hidden.
         auto* frmMain = new TfrmMain(&frmBack);
         frmBack.setFrontWindow(frmMain);
+        // Neither window shows a caption; what the desktop shows for them,
+        // the task bar for one, is the program's title.
+        for (QWidget* window : {static_cast<QWidget*>(&frmBack), static_cast<QWidget*>(frmMain)})
+            window->setWindowTitle(Application::applicationDisplayName());
         frmBack.show();
         app.exec();
     } catch (...) {
