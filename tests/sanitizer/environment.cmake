@@ -1,0 +1,20 @@
+# Included at the end of each directory that registers tests. In a sanitizer
+# build every test, and every program a test starts (the end-to-end scripts
+# start the real executable), inherits these options: the first report of any
+# sanitizer ends the process with an abort, so that no test can pass over it,
+# and leaks are looked for at every exit.
+if(NOT ZORBALET_SANITIZE)
+    return()
+endif()
+
+function(zorbalet_sanitizer_environment)
+    set(options
+        "ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:print_stacktrace=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1"
+        "UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1:report_error_type=1"
+        "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_FUNCTION_LIST_DIR}/lsan.supp:print_suppressions=0")
+    get_directory_property(tests TESTS)
+    foreach(test IN LISTS tests)
+        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${options})
+    endforeach()
+endfunction()
+zorbalet_sanitizer_environment()
