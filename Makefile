@@ -40,11 +40,14 @@ bench:
 	cmake --build $(BUILD) --target benchmarks
 	bench/run-all $(BUILD)
 
+# The Debian package, $(BUILD)/zorbalet_<version>_<arch>.deb; its dependencies
+# are read from the binary by dpkg-shlibdeps.
 package:
 	tools/install-deps build package
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD)
 	cd $(BUILD) && cpack -G DEB
+	@ls -l $(BUILD)/zorbalet_*.deb
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -1,0 +1,58 @@
+# What `cmake --install` puts on a machine besides the program, and the Debian
+# package that CPack makes of it (`make package`).
+include(GNUInstallDirs)
+
+set(ZORBALET_APP_ID cz.zorbalet.Zorbalet)
+set(desktop_dir ${PROJECT_SOURCE_DIR}/res/desktop)
+set(icon_dir ${PROJECT_SOURCE_DIR}/res/icons)
+
+# The menu entry's file name is what the AppStream data launches, so both
+# keep the names they have in res/desktop.
+install(FILES ${desktop_dir}/zorbalet.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${desktop_dir}/${ZORBALET_APP_ID}.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The hand-drawn sizes keep menus and panels sharp; the SVG serves every other
+# size.
+foreach(size 16 32 48 256)
+    install(FILES ${icon_dir}/zorbalet-${size}.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+        RENAME zorbalet.png)
+endforeach()
+install(FILES ${icon_dir}/zorbalet.svg
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# An installed program finds its libraries where the system keeps them; the
+# RPATH that Qt's project set-up gives it would only point at /usr/lib again,
+# which Debian's policy forbids.
+set_target_properties(zorbalet PROPERTIES INSTALL_RPATH "")
+
+set(ZORBALET_MAINTAINER "Zorbalet maintainers <maintainers@users.noreply.c-seed-9e458403.example>"
+    CACHE STRING "The Debian package's Maintainer field, as 'Name <address>'")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zorbalet)
+set(CPACK_PACKAGE_VENDOR "Zorbalet developers")
+set(CPACK_PACKAGE_CONTACT "${ZORBALET_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "horizontal launch from a height, animated and explained in Czech")
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Zorbalet teaches one thing well: the horizontal launch from a height.
+A cannon stands h0 above the ground and fires a ball horizontally at v0
+under gravity g, without air resistance. Zorbalet predicts the range,
+animates the ball over a metric grid, keeps up to five trajectories in
+five colours and explains it all aloud in Czech.
+
+It runs full screen, made for a teacher in front of a class.]=])
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg-shlibdeps reads the libraries from the binary itself. The Qt plugins
+# loaded at run time (the X11 platform, SVG, sound) come in the packages of
+# the libraries they belong to, so nothing else needs naming.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The build carries debugging information, which a user has no use for.
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_CHECKSUM SHA256)
+
+include(CPack)
