@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# The Debian package as a user meets it: CPack makes it from the build, dpkg
+# installs it, the validators accept its menu entry and AppStream data, the
+# menu's command starts the installed program, its close glyph ends it with
+# exit code 0, and the package is removed again, so that the machine is left
+# as it was, however the test ends.
+# Usage: package.sh BUILD_DIR (as root, or as a user who may sudo without a
+# password; otherwise the test is skipped)
+source "$(dirname "$0")/lib.sh"
+
+build=${1:-}
+[[ -n "$build" && -f "$build/CPackConfig.cmake" ]] ||
+    e2e_fail "usage: ${0##*/} BUILD_DIR (a configured build with CPackConfig.cmake)"
+build=$(cd "$build" && pwd)
+
+# Exit code 77 tells ctest that the test was skipped.
+skip() {
+    e2e_log "skipped: $*"
+    exit 77
+}
+
+root=()
+if ((EUID != 0)); then
+    sudo -n true 2>/dev/null || skip "installing a package needs root or sudo without a password"
+    root=(sudo -n)
+fi
+as_root() { "${root[@]}" env DEBIAN_FRONTEND=noninteractive "$@"; }
+
+# dpkg refuses at once while another installation holds its lock (a build
+# tree's test next door, or tools/install-deps); wait for it instead.
+dpkg_waiting() {
+    local deadline=$((SECONDS + 300)) log=$E2E_TMP/dpkg.log
+    until as_root "$@" >"$log" 2>&1; do
+        grep -qi 'lock' "$log" && ((SECONDS < deadline)) || {
+            cat "$log" >&2
+            return 1
+        }
+        sleep 2
+    done
+    cat "$log"
+}
+
+installed_packages() {
+    dpkg-query -W -f='${db:Status-Abbrev}${Package}\n' | sed -n 's/^ii *//p' | sort
+}
+package_state() { dpkg-query -W -f='${db:Status-Abbrev}' zorbalet 2>/dev/null || true; }
+# Unknown to dpkg, or known but with no file on the disk.
+package_absent() {
+    local state
+    state=$(package_state)
+    [[ -z "$state" || "${state:1:1}" == n ]]
+}
+
+# Only one run of this test on the machine at a time, whichever build tree it
+# comes from: they would install and remove the same package.
+lock=/run/lock/zorbalet-package-test.lock
+[[ -d /run/lock ]] || lock=/tmp/zorbalet-package-test.lock
+: >>"$lock" 2>/dev/null || true
+exec 9<"$lock"
+flock -w 300 9 || e2e_fail "another package test kept $lock for 5 minutes"
+
+# The marker says that an installed package is ours, left by a run that was
+# killed before it could remove it; a package without it belongs to someone
+# who installed it on purpose, and is not replaced.
+marker=/var/tmp/zorbalet-package-test.installed
+if ! package_absent; then
+    if [[ -e "$marker" ]]; then
+        e2e_log "removing the package that an earlier run left installed"
+        dpkg_waiting dpkg -r zorbalet >/dev/null
+    else
+        skip "a zorbalet package is installed already (dpkg -r zorbalet removes it)"
+    fi
+fi
+installed_packages >"$E2E_TMP/before"
+
+owned= # set while the package is installed by this test
+remove_package() {
+    [[ -n "$owned" ]] || return 0
+    e2e_log "removing the package"
+    dpkg_waiting dpkg -r zorbalet >/dev/null || return 1
+    # What apt-get brought in for the package alone goes too.
+    if [[ -s "$E2E_TMP/added" ]]; then
+        e2e_log "removing what was installed for it: $(tr '\n' ' ' <"$E2E_TMP/added")"
+        mapfile -t added <"$E2E_TMP/added"
+        dpkg_waiting apt-get purge -y -q -o DPkg::Lock::Timeout=300 "${added[@]}" >/dev/null || return 1
+    fi
+    as_root rm -f "$marker"
+    owned=
+}
+
+# lib.sh's own clean-up stops the display and the window manager; the program
+# must end before its package goes, and the package before the test ends.
+package_cleanup() {
+    local rc=$?
+    set +e
+    e2e_stop "$E2E_PID"
+    E2E_PID=
+    remove_package || rc=1
+    (exit "$rc")
+    e2e_cleanup
+}
+trap package_cleanup EXIT
+
+started=$SECONDS
+
+# The package is made in the build tree, beside what `make package` makes but
+# not over it.
+pkgdir=$build/e2e-package
+rm -rf "$pkgdir"
+(cd "$build" && cpack -G DEB -B "$pkgdir") >"$E2E_TMP/cpack.log" 2>&1 || e2e_fail "cpack failed"
+debs=("$pkgdir"/zorbalet_*.deb)
+[[ ${#debs[@]} == 1 && -f "${debs[0]}" ]] || e2e_fail "cpack made no single package: ${debs[*]}"
+deb=${debs[0]}
+e2e_ok "cpack made ${deb##*/} in $((SECONDS - started)) s"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+[[ "$depends" == *libqt6gui6* && "$depends" == *libqt6multimedia6* ]] ||
+    e2e_fail "the package does not depend on the Qt libraries: Depends: $depends"
+e2e_ok "Depends found from the binary: $depends"
+
+as_root touch "$marker"
+owned=1
+e2e_log "installing ${deb##*/}"
+if ! dpkg_waiting dpkg -i "$deb" >/dev/null; then
+    e2e_log "dpkg left dependencies missing; apt-get brings them"
+    dpkg_waiting apt-get install -f -y -q -o DPkg::Lock::Timeout=300 >/dev/null ||
+        e2e_fail "apt-get could not complete the installation"
+fi
+installed_packages | comm -13 "$E2E_TMP/before" - | grep -vx zorbalet >"$E2E_TMP/added" || true
+[[ "$(package_state)" == "ii " ]] || e2e_fail "the package is not installed: state '$(package_state)'"
+e2e_ok "installed"
+
+dpkg -L zorbalet >"$E2E_TMP/files"
+for file in /usr/bin/zorbalet /usr/share/applications/zorbalet.desktop \
+    /usr/share/icons/hicolor/{16x16,32x32,48x48,256x256}/apps/zorbalet.png \
+    /usr/share/icons/hicolor/scalable/apps/zorbalet.svg; do
+    grep -qx "$file" "$E2E_TMP/files" && [[ -s "$file" ]] || e2e_fail "$file is not installed"
+done
+metainfo=$(grep -x '/usr/share/metainfo/.*\.metainfo\.xml' "$E2E_TMP/files") ||
+    e2e_fail "no AppStream metadata is installed"
+e2e_ok "program, menu entry, icons and $metainfo are in place"
+
+desktop=/usr/share/applications/zorbalet.desktop
+desktop-file-validate "$desktop" || e2e_fail "desktop-file-validate rejects $desktop"
+e2e_ok "desktop-file-validate accepts $desktop"
+appstreamcli validate --no-net "$metainfo" || e2e_fail "appstreamcli rejects $metainfo"
+e2e_ok "appstreamcli accepts $metainfo"
+grep -q '<launchable type="desktop-id">zorbalet.desktop</launchable>' "$metainfo" ||
+    e2e_fail "the AppStream data does not launch zorbalet.desktop"
+
+# Started as the menu starts it: the entry's command, found on the PATH.
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+program=$(command -v "${exec_line%% *}") || e2e_fail "the menu's command '$exec_line' is not on the PATH"
+[[ "$program" == /usr/bin/zorbalet ]] || e2e_fail "the menu's command starts $program, not the installed program"
+e2e_setup "$program"
+e2e_ok "the installed program shows its 800×600 window"
+
+e2e_log "clicking the close glyph"
+e2e_click 781 29
+e2e_wait_exit "$E2E_TIMEOUT"
+[[ "$E2E_RC" == 0 ]] || e2e_fail "exit code $E2E_RC"
+e2e_ok "exit code 0"
+
+remove_package || e2e_fail "the package could not be removed"
+package_absent || e2e_fail "the package is still there: state '$(package_state)'"
+[[ ! -e /usr/bin/zorbalet && ! -e "$desktop" && ! -e "$metainfo" ]] ||
+    e2e_fail "files are left behind after removal"
+installed_packages | cmp -s "$E2E_TMP/before" - ||
+    e2e_fail "the installed packages differ from before the test"
+e2e_ok "removed; the installed packages are as before, in $((SECONDS - started)) s in all"
