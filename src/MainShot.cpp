@@ -15,6 +15,7 @@ constexpr int kClipTopPixels = 400;
 
 void TfrmMain::SetSetupMode(bool setup)
 {
+    const bool shotButtonFocused = btnHodit->hasFocus() || btnPauza->hasFocus();
     trbH0->setEnabled(setup);
     trbV0->setEnabled(setup);
     trbG->setEnabled(setup);
@@ -23,6 +24,11 @@ void TfrmMain::SetSetupMode(bool setup)
     tmrMain->setActive(!setup);
     btnPauza->setEnabled(!setup);
     lblDolet->setVisible(!setup);
+    // Disabling the focused button would hand the keyboard to "Znovu", and
+    // the next Space would reset the shot: the button that takes over gets
+    // it instead.
+    if (shotButtonFocused)
+        (setup ? btnHodit : btnPauza)->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::btnHoditClick()

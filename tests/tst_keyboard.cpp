@@ -18,6 +18,7 @@ private slots:
     void sliderKeys();
     void buttonKeys_data();
     void buttonKeys();
+    void focusFollowsTheShot();
     void explanationKey();
     void accessibleNames_data();
     void accessibleNames();
@@ -88,6 +89,20 @@ void TestKeyboard::buttonKeys()
     QTest::keyClick(m_window->btnHodit, Qt::Key(key));
     QVERIFY(m_window->tmrMain->isActive());
     QVERIFY(m_window->btnPauza->isEnabled());
+}
+
+void TestKeyboard::focusFollowsTheShot()
+{
+    m_window->btnHodit->setFocus();
+    QTest::keyClick(m_window->btnHodit, Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), m_window->btnPauza);
+    QTest::keyClick(m_window->btnPauza, Qt::Key_Space);
+    QCOMPARE(m_window->btnPauza->text(), QStringLiteral("Pokračovat"));
+    QTest::keyClick(m_window->btnPauza, Qt::Key_Space);
+    QVERIFY(m_window->tmrMain->isActive());
+    while (m_window->tmrMain->isActive())
+        m_window->tmrMainTimer();
+    QCOMPARE(QApplication::focusWidget(), m_window->btnHodit);
 }
 
 void TestKeyboard::explanationKey()
