@@ -167,6 +167,10 @@ void TestShots::defaultShotLands()
     QCOMPARE(m_window->lblDolet->text(), QStringLiteral("Dolet: s = 221,31 m"));
     QVERIFY(!m_window->lblDolet->isHidden());
     QVERIFY(countColour(kOrange) > 300);
+
+    // For a person to look at: the landed shot at a pixel ratio of 1.
+    const QString path = QCoreApplication::applicationDirPath() + "/landed-1x.png";
+    QVERIFY(m_window->grab().save(path));
 }
 
 void TestShots::sixShotsCycleColours()
