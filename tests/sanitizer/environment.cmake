@@ -7,9 +7,15 @@ if(NOT ZORBALET_SANITIZE)
     return()
 endif()
 
+# intercept_tls_get_addr=0: the runtime of GCC 12 mistakes a thread-local
+# block that happens to start at a certain page offset for the header of a
+# glibc older than 2.25, and the leak check then crashes in its own tracer
+# ("Tracer caught signal 11"); tst_hidpi hits it on every run. Without the
+# interception the leak check does not scan the thread-local storage of
+# libraries loaded at run time, which holds none of our memory.
 function(zorbalet_sanitizer_environment)
     set(options
-        "ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:print_stacktrace=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1"
+        "ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:print_stacktrace=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0"
         "UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1:report_error_type=1"
         "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_FUNCTION_LIST_DIR}/lsan.supp:print_suppressions=0")
     get_directory_property(tests TESTS)
