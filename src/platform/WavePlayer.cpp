@@ -7,7 +7,22 @@
 #include <QAudioSink>
 #include <QMediaDevices>
 
-WavePlayer::WavePlayer(QObject* parent) : QObject(parent) {}
+#include <algorithm>
+#include <limits>
+
+namespace {
+// How often a sound that has been handed over completely is checked for
+// having been heard to its end.
+constexpr int kDrainPollMs = 20;
+// Beyond the server's buffer: time for its timing reports to catch up.
+constexpr qint64 kDrainSlackMs = 500;
+} // namespace
+
+WavePlayer::WavePlayer(QObject* parent) : QObject(parent)
+{
+    m_drainPoll.setInterval(kDrainPollMs);
+    connect(&m_drainPoll, &QTimer::timeout, this, &WavePlayer::closeOncePlayedOut);
+}
 
 WavePlayer::~WavePlayer()
 {
@@ -28,6 +43,8 @@ void WavePlayer::play(const char* wave, qsizetype size)
     format.setSampleRate(sound->sampleRate);
     format.setChannelCount(sound->channels);
     format.setSampleFormat(QAudioFormat::Int16);
+    m_durationUs = format.durationForBytes(
+        qint32(std::min<qsizetype>(sound->sampleBytes, std::numeric_limits<qint32>::max())));
 
     m_samples = QByteArray::fromRawData(sound->samples, sound->sampleBytes);
     m_buffer.setBuffer(&m_samples);
@@ -40,24 +57,57 @@ void WavePlayer::play(const char* wave, qsizetype size)
 
 void WavePlayer::stop()
 {
-    if (m_sink) {
-        m_sink->stop();
-        m_sink.reset();
+    m_drainPoll.stop();
+    // Qt's PulseAudio sink runs the event loop in its destructor, where a
+    // click may start the next sound; so the sink is taken out and the bytes
+    // released before it is destroyed, and whatever started meanwhile is
+    // stopped in turn. On return nothing plays and nothing reads the bytes.
+    while (m_sink) {
+        const std::unique_ptr<QAudioSink> sink = std::move(m_sink);
+        sink->stop();
+        m_buffer.close();
+        m_buffer.setBuffer(nullptr);
+        m_samples.clear();
     }
-    m_buffer.close();
-    m_buffer.setBuffer(nullptr);
-    m_samples.clear();
 }
 
 bool WavePlayer::isPlaying() const
 {
-    return m_sink && m_sink->state() == QAudio::ActiveState;
+    return m_sink != nullptr;
 }
 
 void WavePlayer::onStateChanged()
 {
     // Once everything has been played, or the output failed, the stream is
     // closed so that an idle program holds no sound stream open.
-    if (m_sink && (m_sink->state() == QAudio::IdleState || m_sink->state() == QAudio::StoppedState))
+    if (!m_sink)
+        return;
+    switch (m_sink->state()) {
+    case QAudio::StoppedState:
+        stop();
+        break;
+    case QAudio::IdleState:
+        // The sink turns idle as soon as it has read the last byte, while the
+        // server still holds up to a buffer of sound not yet heard; closing
+        // the stream now would cut off the end of the recording.
+        if (!m_drainPoll.isActive()) {
+            m_drainLimitMs =
+                m_sink->format().durationForBytes(qint32(m_sink->bufferSize())) / 1000 +
+                kDrainSlackMs;
+            m_drainingFor.start();
+            m_drainPoll.start();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void WavePlayer::closeOncePlayedOut()
+{
+    // processedUSecs() is what the server reports as heard so far; should it
+    // stall short of the end, the buffer's length bounds the wait.
+    if (!m_sink || m_sink->processedUSecs() >= m_durationUs ||
+        m_drainingFor.hasExpired(m_drainLimitMs))
         stop();
 }

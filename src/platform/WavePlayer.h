@@ -2,7 +2,9 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 
@@ -23,12 +25,18 @@ public:
     // Starts at once and returns; the bytes must stay valid until stop().
     void play(const char* wave, qsizetype size);
     void stop();
+    // True from play() until the last sample has been heard, or stop().
     bool isPlaying() const;
 
 private:
     void onStateChanged();
+    void closeOncePlayedOut();
 
     std::unique_ptr<QAudioSink> m_sink;
     QByteArray m_samples;
     QBuffer m_buffer;
+    qint64 m_durationUs = 0;
+    QTimer m_drainPoll;
+    QElapsedTimer m_drainingFor;
+    qint64 m_drainLimitMs = 0;
 };
