@@ -1,0 +1,30 @@
+# The recording behind the loudspeaker: reading WAVE files, and playing the
+# recording through a real sound server whose output the tests record.
+
+zorbalet_test(tst_wavereader)
+zorbalet_test(tst_commentary)
+
+# A private PulseAudio server with a null sink, started once for the tests
+# that listen to it. Its socket lives in a directory of its own, so it never
+# meets the server of a desktop session or of another build tree.
+set(pulse_runtime ${CMAKE_CURRENT_BINARY_DIR}/pulse-runtime)
+add_test(NAME pulse_start COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/pulse/start.sh ${pulse_runtime})
+add_test(NAME pulse_stop COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/pulse/stop.sh ${pulse_runtime})
+set_tests_properties(pulse_start PROPERTIES FIXTURES_SETUP pulse RESOURCE_LOCK pulse_server)
+set_tests_properties(pulse_stop PROPERTIES FIXTURES_CLEANUP pulse RESOURCE_LOCK pulse_server)
+
+# The test counts the server's streams and records its sink, so nothing else
+# may play there meanwhile. The cookie is the server's own, so that the
+# clients leave none behind in the home directory.
+set_tests_properties(tst_commentary PROPERTIES
+    FIXTURES_REQUIRED pulse
+    RESOURCE_LOCK pulse_server
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${pulse_runtime};PULSE_COOKIE=${pulse_runtime}/config/pulse/cookie"
+    TIMEOUT 300)
+
+# The same window with no sound server anywhere: PULSE_SERVER names a socket
+# that does not exist, which also keeps libpulse from spawning a server.
+add_test(NAME tst_commentary_silent COMMAND tst_commentary staysSilentWithoutSoundServer)
+set_tests_properties(tst_commentary_silent PROPERTIES
+    ENVIRONMENT "${ZORBALET_TEST_ENV};PULSE_SERVER=unix:${CMAKE_CURRENT_BINARY_DIR}/no-sound-server"
+    TIMEOUT 60)
