@@ -30,13 +30,16 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
 
 TfrmMain::~TfrmMain()
 {
+    // Stopping the sound can run pending events (the sound service does),
+    // so it comes first, while every part of the window is still whole; the
+    // sound must be silent before the copy it reads is released.
+    tmrMain->setActive(false);
+    m_player.stop();
+    soundCopy.reset();
     for (QLabel*& label : scaleLabels) {
         delete label;
         label = nullptr;
     }
-    // The sound must be silent before the copy it reads is released.
-    m_player.stop();
-    soundCopy.reset();
 }
 
 void TfrmMain::createScaleLabels()
