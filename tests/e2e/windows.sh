@@ -39,6 +39,15 @@ check_in_front() {
 }
 
 check_in_front "at start"
+
+e2e_log "the desktop shows the program's title for both windows"
+for window in "$E2E_MAIN" "$E2E_BACK"; do
+    name=$(xdotool getwindowname "$window")
+    [[ "$name" == Zorbalet ]] || e2e_fail "window $window is called '$name', not 'Zorbalet'"
+done
+wm_class=$(xprop -id "$E2E_MAIN" WM_CLASS 2>/dev/null || true)
+[[ "$wm_class" == *'"Zorbalet"'* ]] || e2e_fail "window class is $wm_class"
+e2e_ok "both windows are called Zorbalet, class $wm_class"
 e2e_wait_until "$E2E_TIMEOUT" e2e_main_active ||
     e2e_fail "at start the active window is $(xdotool getactivewindow), not the simulation window $E2E_MAIN"
 e2e_ok "at start the simulation window is active"
