@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+// What every benchmark needs: order statistics of its samples, the process's
+// own memory, and result lines that bench/run-all reads. Human-readable lines
+// go to standard error, so that standard output holds results only.
+namespace BenchStats {
+
+// The sample that q of all samples do not exceed (nearest rank), so that a
+// reported figure is one that was really measured.
+inline double percentile(std::vector<double> samples, double q)
+{
+    if (samples.empty())
+        return std::nan("");
+    std::sort(samples.begin(), samples.end());
+    const auto rank = std::size_t(std::ceil(q * double(samples.size())));
+    return samples[std::clamp<std::size_t>(rank, 1, samples.size()) - 1];
+}
+
+inline double median(const std::vector<double>& samples)
+{
+    return percentile(samples, 0.5);
+}
+
+// A field of /proc/self/status in KiB, such as "VmRSS" or "VmHWM".
+inline long statusKiB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// One "key value" line for bench/run-all.
+inline void result(const QByteArray& key, double value)
+{
+    std::printf("%s %.6g\n", key.constData(), value);
+    std::fflush(stdout);
+}
+
+} // namespace BenchStats

@@ -1,0 +1,107 @@
+// The cost of one animation tick in the real window: the model, the ball
+// moving, the trail segment drawn into the canvas, and the repaint of what
+// changed. Every tick of whole shots at each animation speed is timed.
+#include "Application.h"
+#include "BenchStats.h"
+#include "Main.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+
+#include <array>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Counts the paint events a widget receives, to show that each timed tick
+// really repainted something.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Delivers the repaint the tick asked for, as the event loop would.
+void flush()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// Fires a shot and times every tick until the landing; returns the ticks.
+int timeShot(TfrmMain& window, std::vector<double>& microseconds)
+{
+    window.btnHoditClick();
+    flush();
+    int ticks = 0;
+    QElapsedTimer clock;
+    while (window.tmrMain->isActive()) {
+        clock.start();
+        window.tmrMainTimer();
+        flush();
+        microseconds.push_back(double(clock.nsecsElapsed()) / 1000.0);
+        ++ticks;
+    }
+    window.btnResetClick();
+    flush();
+    return ticks;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Headless, so that the figure is the program's own work and not the X
+    // server's.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application app(argc, argv);
+    TfrmMain window;
+    window.show();
+    flush();
+    // The ticks are called here one by one; the window's own timer must not
+    // add any in between while the repaint is delivered.
+    window.tmrMain->blockSignals(true);
+
+    PaintCounter counter;
+    window.imgPaint->installEventFilter(&counter);
+
+    // Rounds that visit every speed in turn, so that a burst of load from
+    // elsewhere on the machine falls on all of them alike. The shorter
+    // shots are fired more often to collect a similar number of ticks.
+    constexpr int kRounds = 7;
+    constexpr std::array<int, 3> kShotsPerRound{1, 3, 20};
+    std::array<std::vector<double>, 3> samples;
+    std::array<int, 3> ticksPerShot{};
+    std::array<int, 3> paints{};
+    for (int round = 0; round < kRounds; ++round)
+        for (int speed = 0; speed < 3; ++speed) {
+            window.trbRychlost->setValue(speed);
+            for (int shot = 0; shot < kShotsPerRound[std::size_t(speed)]; ++shot) {
+                const int before = counter.paints;
+                ticksPerShot[std::size_t(speed)] = timeShot(window, samples[std::size_t(speed)]);
+                paints[std::size_t(speed)] += counter.paints - before;
+            }
+        }
+
+    for (int speed = 0; speed < 3; ++speed) {
+        const std::vector<double>& us = samples[std::size_t(speed)];
+        const QByteArray key = "tick" + QByteArray::number(speed);
+        BenchStats::result(key + "_ticks_per_shot", ticksPerShot[std::size_t(speed)]);
+        BenchStats::result(key + "_samples", double(us.size()));
+        BenchStats::result(key + "_median_us", BenchStats::median(us));
+        BenchStats::result(key + "_p99_us", BenchStats::percentile(us, 0.99));
+        BenchStats::result(key + "_max_us", BenchStats::percentile(us, 1.0));
+        BenchStats::result(key + "_picture_paints_per_tick",
+                           double(paints[std::size_t(speed)]) / double(us.size()));
+    }
+    return 0;
+}
