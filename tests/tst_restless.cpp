@@ -517,10 +517,15 @@ std::optional<QString> Run::check() const
                                           .arg(w.shpMic->y())
                                           .arg(m_ball.x())
                                           .arg(m_ball.y()));
-    // The cannon's muzzle follows the ball whenever the ball is at the cannon.
-    if (m_mode == Mode::Setup)
-        expect(w.imgPanacek->y() == m_ball.y() - 4,
-               QString("cannon at %1 for a ball at %2").arg(w.imgPanacek->y()).arg(m_ball.y()));
+    // The cannon's muzzle stays at the launch height, wherever the ball is.
+    const int muzzle = ballAt(0.0, m_flight.dblH0).y();
+    expect(w.imgPanacek->y() == muzzle - 4,
+           QString("cannon at %1 for a launch at %2").arg(w.imgPanacek->y()).arg(muzzle));
+    // The exponent of m/s² stays right after the gravity's number.
+    expect(w.lblGindex->x() == w.lblG->x() + w.lblG->width(),
+           QString("exponent at %1, the number ends at %2")
+               .arg(w.lblGindex->x())
+               .arg(w.lblG->x() + w.lblG->width()));
     expect(w.imgVyklad->Picture().toImage() == (m_pointerOn ? m_speakerOn : m_speaker),
            QString("loudspeaker %1 lit").arg(m_pointerOn ? "not" : "wrongly"));
     expect(w.isVisible() == m_shown, QString("window visible %1").arg(w.isVisible()));
