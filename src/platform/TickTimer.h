@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <QWidget>
 
+class QSocketNotifier;
+
 // The animation timer as the window layout stores it: an invisible part of
 // the form with an interval and a running flag, whose ticks arrive on the
 // event loop. It never ticks more often than every 10 ms, the shortest
@@ -18,16 +20,26 @@ public:
     static constexpr int kShortestInterval = 10;
 
     explicit TickTimer(QWidget* parent = nullptr);
+    ~TickTimer() override;
 
     int interval() const { return m_interval; }
     void setInterval(int ms);
-    bool isActive() const { return m_timer.isActive(); }
+    bool isActive() const { return m_active; }
     void setActive(bool active);
 
 signals:
     void timeout();
 
 private:
-    QTimer m_timer;
+    int pace() const;
+    void arm();
+
     int m_interval = 1000;
+    bool m_active = false;
+    // Qt's own timers wake the event loop in whole milliseconds, which
+    // spreads a 10-ms pace over 9.7 and 10.7 ms; where the kernel offers a
+    // timer that wakes on the microsecond, ticks come from it instead.
+    int m_kernelTimer = -1;
+    QSocketNotifier* m_notifier = nullptr;
+    QTimer m_timer;
 };
