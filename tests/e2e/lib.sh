@@ -182,8 +182,10 @@ e2e_watch_focus() {
 
 # e2e_click_screen X Y / e2e_click X Y: a left click at a screen point, or at
 # a point of the simulation window.
+# No --sync: it waits for a motion, and none comes when the pointer is
+# already there.
 e2e_click_screen() {
-    xdotool mousemove --sync "$1" "$2" click 1
+    xdotool mousemove "$1" "$2" click 1
 }
 e2e_click() {
     e2e_click_screen $((E2E_MAIN_X + $1)) $((E2E_MAIN_Y + $2))
