@@ -238,6 +238,25 @@ Loudness recordingStart(const TfrmMain& window)
     return energy.loudness(0, std::min<std::size_t>(energy.samples() / kWindow, kStartWindows));
 }
 
+// Clicks the loudspeaker while recording the sink, and checks that what is
+// heard is the start of the recording at its own level.
+void clickAndHearTheStart(TfrmMain& window, const Loudness& reference)
+{
+    SinkRecorder recorder;
+    QVERIFY(recorder.start());
+    clickLoudspeaker(window);
+    QTRY_COMPARE_WITH_TIMEOUT(playingStreams(), 1, kPlenty);
+    // The event loop runs meanwhile, which the sink needs to be fed.
+    QVERIFY(recorder.waitUntilHeard(kHeardMs));
+    const Samples heard = recorder.stop();
+
+    const Match match = bestMatch(reference, heard);
+    qInfo("%s", describe(match, heard).constData());
+    QVERIFY2(match.correlation > 0.9, describe(match, heard));
+    // The null sink passes the level through; silence or a whisper is a fault.
+    QVERIFY2(match.level > 0.5 && match.level < 2.0, describe(match, heard));
+}
+
 int pixelsOf(const QImage& image, QRgb colour)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
@@ -294,19 +313,7 @@ void TestCommentary::clickPlaysTheRecording()
     const Loudness reference = recordingStart(*window);
     QCOMPARE(reference.size(), std::size_t(kStartWindows));
 
-    SinkRecorder recorder;
-    QVERIFY(recorder.start());
-    clickLoudspeaker(*window);
-    QTRY_COMPARE_WITH_TIMEOUT(playingStreams(), 1, kPlenty);
-    // The event loop runs meanwhile, which the sink needs to be fed.
-    QVERIFY(recorder.waitUntilHeard(kHeardMs));
-    const Samples heard = recorder.stop();
-
-    const Match match = bestMatch(reference, heard);
-    qInfo("%s", describe(match, heard).constData());
-    QVERIFY2(match.correlation > 0.9, describe(match, heard));
-    // The null sink passes the level through; silence or a whisper is a fault.
-    QVERIFY2(match.level > 0.5 && match.level < 2.0, describe(match, heard));
+    clickAndHearTheStart(*window, reference);
 }
 
 void TestCommentary::clickAgainStartsFromTheBeginning()
@@ -322,17 +329,7 @@ void TestCommentary::clickAgainStartsFromTheBeginning()
 
     // Had the first click's sound gone on, the speech from 2.5 s on would be
     // heard, whose loudness correlates with the start by 0.3 at best.
-    SinkRecorder recorder;
-    QVERIFY(recorder.start());
-    clickLoudspeaker(*window);
-    QTRY_COMPARE_WITH_TIMEOUT(playingStreams(), 1, kPlenty);
-    QVERIFY(recorder.waitUntilHeard(kHeardMs));
-    const Samples heard = recorder.stop();
-
-    const Match match = bestMatch(reference, heard);
-    qInfo("%s", describe(match, heard).constData());
-    QVERIFY2(match.correlation > 0.9, describe(match, heard));
-    QVERIFY2(match.level > 0.5 && match.level < 2.0, describe(match, heard));
+    clickAndHearTheStart(*window, reference);
 }
 
 void TestCommentary::neverTwoStreamsAtOnce()
