@@ -1,5 +1,5 @@
-#include "Application.h"
 #include "Main.h"
+#include "WindowTestMain.h"
 
 #include <QTest>
 
@@ -105,11 +105,6 @@ void TestHiDpi::textAndCannonAreSharp()
     QVERIFY(!isPixelDoubled(shown.toImage()));
 }
 
-int main(int argc, char** argv)
-{
-    Application app(argc, argv);
-    TestHiDpi test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZORBALET_WINDOW_TEST_MAIN(TestHiDpi)
 
 #include "tst_hidpi.moc"

@@ -1,5 +1,5 @@
-#include "Application.h"
 #include "Main.h"
+#include "WindowTestMain.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
@@ -169,11 +169,6 @@ void TestKeyboard::rangeIsAnnounced()
     QCOMPARE(range->text(QAccessible::Name), QStringLiteral("Dolet: s = 221,31 m"));
 }
 
-int main(int argc, char** argv)
-{
-    Application app(argc, argv);
-    TestKeyboard test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZORBALET_WINDOW_TEST_MAIN(TestKeyboard)
 
 #include "tst_keyboard.moc"

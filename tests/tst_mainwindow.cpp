@@ -1,6 +1,6 @@
-#include "Application.h"
 #include "Back.h"
 #include "Main.h"
+#include "WindowTestMain.h"
 
 #include <QFontInfo>
 #include <QMessageBox>
@@ -229,11 +229,6 @@ void TestMainWindow::handlerExceptionIsShown()
     QTEST(shown, "message");
 }
 
-int main(int argc, char** argv)
-{
-    Application app(argc, argv);
-    TestMainWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZORBALET_WINDOW_TEST_MAIN(TestMainWindow)
 
 #include "tst_mainwindow.moc"

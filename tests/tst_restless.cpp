@@ -8,9 +8,9 @@
 //   ZORBALET_RESTLESS_SEEDS    how many seeds, from 1 up (default 10)
 //   ZORBALET_RESTLESS_ACTIONS  actions a seed (default 5000)
 //   ZORBALET_RESTLESS_SEED     run this one seed only
-#include "Application.h"
 #include "Back.h"
 #include "Main.h"
+#include "WindowTestMain.h"
 
 #include <QTest>
 #include <QWheelEvent>
@@ -720,11 +720,6 @@ void TestRestless::shrinkingFindsTheFewestActions()
     QVERIFY(replays < kMostReplays);
 }
 
-int main(int argc, char** argv)
-{
-    Application app(argc, argv);
-    TestRestless test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZORBALET_WINDOW_TEST_MAIN(TestRestless)
 
 #include "tst_restless.moc"

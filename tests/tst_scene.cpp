@@ -1,5 +1,5 @@
-#include "Application.h"
 #include "Main.h"
+#include "WindowTestMain.h"
 
 #include <QLabel>
 #include <QTest>
@@ -177,11 +177,6 @@ void TestScene::savePicture()
     qInfo("scene saved to %s", qPrintable(path));
 }
 
-int main(int argc, char** argv)
-{
-    Application app(argc, argv);
-    TestScene test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZORBALET_WINDOW_TEST_MAIN(TestScene)
 
 #include "tst_scene.moc"

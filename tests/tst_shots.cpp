@@ -1,5 +1,5 @@
-#include "Application.h"
 #include "Main.h"
+#include "WindowTestMain.h"
 
 #include <QTest>
 
@@ -285,11 +285,6 @@ void TestShots::shotWithoutGravityStaysDefined()
     QCOMPARE(countColour(kOrange), 0);
 }
 
-int main(int argc, char** argv)
-{
-    Application app(argc, argv);
-    TestShots test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZORBALET_WINDOW_TEST_MAIN(TestShots)
 
 #include "tst_shots.moc"
