@@ -3,6 +3,7 @@
 // ten.
 #include "Application.h"
 #include "BenchStats.h"
+#include "DeliverEvents.h"
 #include "Main.h"
 
 #include <QElapsedTimer>
@@ -13,22 +14,16 @@
 
 namespace {
 
-void flush()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
 void flyAndReset(TfrmMain& window)
 {
     window.btnHoditClick();
-    flush();
+    deliverEvents();
     while (window.tmrMain->isActive()) {
         window.tmrMainTimer();
-        flush();
+        deliverEvents();
     }
     window.btnResetClick();
-    flush();
+    deliverEvents();
 }
 
 // Freed memory that the allocator merely keeps for later is not growth.
@@ -46,7 +41,7 @@ int main(int argc, char** argv)
     Application app(argc, argv);
     TfrmMain window;
     window.show();
-    flush();
+    deliverEvents();
     // The shots are ticked here as fast as they go; the window's own timer
     // must not tick them as well.
     window.tmrMain->blockSignals(true);

@@ -3,6 +3,7 @@
 // changed. Every tick of whole shots at each animation speed is timed.
 #include "Application.h"
 #include "BenchStats.h"
+#include "DeliverEvents.h"
 #include "Main.h"
 
 #include <QElapsedTimer>
@@ -30,29 +31,22 @@ protected:
     }
 };
 
-// Delivers the repaint the tick asked for, as the event loop would.
-void flush()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
 // Fires a shot and times every tick until the landing; returns the ticks.
 int timeShot(TfrmMain& window, std::vector<double>& microseconds)
 {
     window.btnHoditClick();
-    flush();
+    deliverEvents();
     int ticks = 0;
     QElapsedTimer clock;
     while (window.tmrMain->isActive()) {
         clock.start();
         window.tmrMainTimer();
-        flush();
+        deliverEvents();
         microseconds.push_back(double(clock.nsecsElapsed()) / 1000.0);
         ++ticks;
     }
     window.btnResetClick();
-    flush();
+    deliverEvents();
     return ticks;
 }
 
@@ -66,7 +60,7 @@ int main(int argc, char** argv)
     Application app(argc, argv);
     TfrmMain window;
     window.show();
-    flush();
+    deliverEvents();
     // The ticks are called here one by one; the window's own timer must not
     // add any in between while the repaint is delivered.
     window.tmrMain->blockSignals(true);

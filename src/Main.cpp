@@ -72,8 +72,9 @@ void TfrmMain::fillTrailColors()
 void TfrmMain::FormCreate()
 {
     // Qt paints every window through an off-screen buffer already.
-    originX = SceneGeometry::originFromMarker(shpCenter->geometry(), imgPaint->pos()).x();
-    originY = SceneGeometry::originFromMarker(shpCenter->geometry(), imgPaint->pos()).y();
+    const QPoint origin = SceneGeometry::originFromMarker(shpCenter->geometry(), imgPaint->pos());
+    originX = origin.x();
+    originY = origin.y();
     sTick = 50.0;
     trbH0Change();
     trbV0Change();

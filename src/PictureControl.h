@@ -35,7 +35,6 @@ public:
     QSize naturalSize() const;
 
     Canvas& canvas();
-    bool hasCanvas() const { return m_canvas != nullptr; }
     // What the canvas holds, at the screen's density.
     const QImage& canvasImage() const { return m_image; }
 
