@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "BenchStats.h"
 #include "DeliverEvents.h"
+#include "FormControls.h"
 #include "Main.h"
 
 #include <QElapsedTimer>
@@ -18,7 +19,7 @@ void flyAndReset(TfrmMain& window)
 {
     window.btnHoditClick();
     deliverEvents();
-    while (window.tmrMain->isActive()) {
+    while (controlsOf(window).tmrMain->isActive()) {
         window.tmrMainTimer();
         deliverEvents();
     }
@@ -44,7 +45,7 @@ int main(int argc, char** argv)
     deliverEvents();
     // The shots are ticked here as fast as they go; the window's own timer
     // must not tick them as well.
-    window.tmrMain->blockSignals(true);
+    controlsOf(window).tmrMain->blockSignals(true);
 
     // Every shot the same, at the default speed, so that the readings differ
     // only in the number of shots before them.

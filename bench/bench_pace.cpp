@@ -8,6 +8,7 @@
 // blocks and then resumed.
 #include "Application.h"
 #include "BenchStats.h"
+#include "FormControls.h"
 #include "Main.h"
 
 #include <QAbstractEventDispatcher>
@@ -97,12 +98,12 @@ int main(int argc, char** argv)
 
     // Connected after the form's own handler, so each stamp follows the
     // tick's work; the intervals are the same either way.
-    QObject::connect(window.tmrMain, &TickTimer::timeout, &app, [&] {
+    QObject::connect(controlsOf(window).tmrMain, &TickTimer::timeout, &app, [&] {
         if (tickAt >= 0 && shot.inBlock > 0 && lastSleep > tickAt)
             busyMs.push_back(double(lastSleep - tickAt) / 1e6);
         tickAt = clock.nsecsElapsed();
         shot.tick(tickAt);
-        if (!window.tmrMain->isActive()) {
+        if (!controlsOf(window).tmrMain->isActive()) {
             QCoreApplication::quit();
         } else if (shot.inBlock == kBlockTicks) {
             shot.endBlock();
@@ -124,7 +125,7 @@ int main(int argc, char** argv)
     });
 
     // The slowest animation speed gives the longest shot, some 1100 ticks.
-    window.trbRychlost->setValue(0);
+    controlsOf(window).trbRychlost->setValue(0);
     window.btnHoditClick();
     if (app.exec() != 0)
         return 1;

@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "BenchStats.h"
 #include "DeliverEvents.h"
+#include "FormControls.h"
 #include "Main.h"
 
 #include <QElapsedTimer>
@@ -38,7 +39,7 @@ int timeShot(TfrmMain& window, std::vector<double>& microseconds)
     deliverEvents();
     int ticks = 0;
     QElapsedTimer clock;
-    while (window.tmrMain->isActive()) {
+    while (controlsOf(window).tmrMain->isActive()) {
         clock.start();
         window.tmrMainTimer();
         deliverEvents();
@@ -63,10 +64,10 @@ int main(int argc, char** argv)
     deliverEvents();
     // The ticks are called here one by one; the window's own timer must not
     // add any in between while the repaint is delivered.
-    window.tmrMain->blockSignals(true);
+    controlsOf(window).tmrMain->blockSignals(true);
 
     PaintCounter counter;
-    window.imgPaint->installEventFilter(&counter);
+    controlsOf(window).imgPaint->installEventFilter(&counter);
 
     // Rounds that visit every speed in turn, so that a burst of load from
     // elsewhere on the machine falls on all of them alike. The shorter
@@ -78,7 +79,7 @@ int main(int argc, char** argv)
     std::array<int, 3> paints{};
     for (int round = 0; round < kRounds; ++round)
         for (int speed = 0; speed < 3; ++speed) {
-            window.trbRychlost->setValue(speed);
+            controlsOf(window).trbRychlost->setValue(speed);
             for (int shot = 0; shot < kShotsPerRound[std::size_t(speed)]; ++shot) {
                 const int before = counter.paints;
                 ticksPerShot[std::size_t(speed)] = timeShot(window, samples[std::size_t(speed)]);

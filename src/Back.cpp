@@ -4,8 +4,6 @@
 
 #include <QEvent>
 
-bool appClosing = false;
-
 TfrmBack::TfrmBack(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setupUi(this);
@@ -13,7 +11,6 @@ TfrmBack::TfrmBack(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     // Full screen covers the task bar too, as a borderless maximised window
     // always did.
     setWindowState(Qt::WindowFullScreen);
-    appClosing = false;
 }
 
 bool TfrmBack::event(QEvent* event)
@@ -26,7 +23,7 @@ bool TfrmBack::event(QEvent* event)
 
 void TfrmBack::FormActivate()
 {
-    if (appClosing || !m_front)
+    if (m_closing || !m_front)
         return;
     m_front->show();
     m_front->raise();

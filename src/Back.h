@@ -5,13 +5,9 @@
 #include <QPointer>
 #include <QWidget>
 
-// Set once the program is on its way out; from then on the backdrop no
-// longer brings the simulation window back.
-extern bool appClosing;
-
 // The black full-screen backdrop that hides the desktop behind the
 // simulation. It is the program's main window: closing it ends the program.
-class TfrmBack : public QWidget, public Ui::TfrmBack
+class TfrmBack : public QWidget, private Ui::TfrmBack
 {
     Q_OBJECT
 
@@ -20,6 +16,10 @@ public:
 
     // The window shown in front whenever the backdrop becomes active.
     void setFrontWindow(QWidget* window) { m_front = window; }
+    // The program is on its way out: from now on the backdrop no longer
+    // brings the front window back.
+    void setClosing() { m_closing = true; }
+    bool closing() const { return m_closing; }
 
 public slots:
     void FormActivate();
@@ -29,4 +29,5 @@ protected:
 
 private:
     QPointer<QWidget> m_front;
+    bool m_closing = false;
 };

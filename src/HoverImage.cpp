@@ -30,12 +30,6 @@ void THoverImage::SetPicture(const QPixmap& value)
     update();
 }
 
-void THoverImage::LoadPicture(const QPixmap& value)
-{
-    FPicture = value.copy();
-    update();
-}
-
 void THoverImage::SizeToPicture()
 {
     QSize size = FPicture.deviceIndependentSize().toSize();

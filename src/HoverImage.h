@@ -22,8 +22,6 @@ public:
     // Takes its own copy of the picture, sizes the control to it when
     // AutoSize is on, and repaints.
     void SetPicture(const QPixmap& value);
-    // Loads the picture without sizing the control, as a stored layout does.
-    void LoadPicture(const QPixmap& value);
 
 signals:
     void click();

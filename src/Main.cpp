@@ -3,6 +3,7 @@
 #include "Back.h"
 #include "platform/AutoSizeLabel.h"
 #include "platform/PixelFonts.h"
+#include "ui_frmMain.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -12,9 +13,10 @@
 
 #include <algorithm>
 
-TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+TfrmMain::TfrmMain(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TfrmMain>())
 {
-    setupUi(this);
+    ui->setupUi(this);
     PixelFonts::apply(this);
     // Every label of the layout sizes itself to its text in our face.
     for (QLabel* label : findChildren<QLabel*>())
@@ -22,7 +24,6 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     setFixedSize(size());
     createScaleLabels();
     stackControls();
-    fillTrailColors();
     prepareCommentary();
     centreOnScreen();
     FormCreate();
@@ -33,10 +34,10 @@ TfrmMain::~TfrmMain()
     // Stopping the sound can run pending events (the sound service does),
     // so it comes first, while every part of the window is still whole; the
     // sound must be silent before the copy it reads is released.
-    tmrMain->setActive(false);
+    ui->tmrMain->setActive(false);
     m_player.stop();
-    soundCopy.reset();
-    for (QLabel*& label : scaleLabels) {
+    m_soundCopy.reset();
+    for (QLabel*& label : m_scaleLabels) {
         delete label;
         label = nullptr;
     }
@@ -46,8 +47,10 @@ void TfrmMain::createScaleLabels()
 {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(19); // 14 points at 96 dots an inch
-    for (QLabel*& label : scaleLabels) {
+    int number = 0;
+    for (QLabel*& label : m_scaleLabels) {
         label = new QLabel(this);
+        label->setObjectName(QStringLiteral("lblScale%1").arg(number++));
         label->setFont(font);
         label->show();
     }
@@ -57,31 +60,24 @@ void TfrmMain::stackControls()
 {
     // Labels and pictures are painted in the order they were made, the scale
     // numbers over them all; the inputs lie above every one of those.
-    for (QWidget* input : std::initializer_list<QWidget*>{trbH0, btnHodit, trbV0, trbG, btnPauza,
-                                                          btnReset, imgVyklad, trbRychlost})
+    for (QWidget* input :
+         std::initializer_list<QWidget*>{ui->trbH0, ui->btnHodit, ui->trbV0, ui->trbG, ui->btnPauza,
+                                         ui->btnReset, ui->imgVyklad, ui->trbRychlost})
         input->raise();
-}
-
-void TfrmMain::fillTrailColors()
-{
-    trailColors = {QColor(0xFF, 0x99, 0x00), QColor(0xCC, 0x33, 0x00), QColor(0x00, 0x33, 0xCC),
-                   QColor(0x00, 0x8F, 0x00), QColor(0xCC, 0x00, 0x99)};
-    trailIndex = 4;
 }
 
 void TfrmMain::FormCreate()
 {
     // Qt paints every window through an off-screen buffer already.
-    const QPoint origin = SceneGeometry::originFromMarker(shpCenter->geometry(), imgPaint->pos());
-    originX = origin.x();
-    originY = origin.y();
-    sTick = 50.0;
+    m_frame.paintPos = ui->imgPaint->pos();
+    m_frame.origin = SceneGeometry::originFromMarker(ui->shpCenter->geometry(), m_frame.paintPos);
+    m_sTick = 50.0;
     trbH0Change();
     trbV0Change();
     trbGChange();
-    dblT = 0.0;
-    dblDt = FlightModel::timeStep(1);
-    xScale = SceneGeometry::defaultXScale();
+    m_shot.flight().t = 0.0;
+    m_shot.flight().dt = FlightModel::timeStep(1);
+    m_frame.xScale = SceneGeometry::defaultXScale();
     DrawScene();
 }
 
@@ -98,38 +94,36 @@ void TfrmMain::centreOnScreen()
     move(std::max(placed.left(), available.left()), std::max(placed.top(), available.top()));
 }
 
-SceneGeometry::Frame TfrmMain::frame() const
-{
-    return {imgPaint->pos(), QPoint(originX, originY), xScale};
-}
-
 void TfrmMain::trbH0Change()
 {
-    dblH0 = FlightModel::sliderValue(trbH0->value());
-    PlaceBall(dblH0);
-    AutoSizeLabel::setText(lblH0, heightText());
+    FlightModel& flight = m_shot.flight();
+    flight.h0 = FlightModel::sliderValue(ui->trbH0->value());
+    PlaceBall(flight.h0);
+    AutoSizeLabel::setText(ui->lblH0, flight.heightText());
     describeSliders();
 }
 
 void TfrmMain::trbV0Change()
 {
-    dblV0 = FlightModel::sliderValue(trbV0->value());
-    AutoSizeLabel::setText(lblV0, speedText());
+    FlightModel& flight = m_shot.flight();
+    flight.v0 = FlightModel::sliderValue(ui->trbV0->value());
+    AutoSizeLabel::setText(ui->lblV0, flight.speedText());
     describeSliders();
 }
 
 void TfrmMain::trbGChange()
 {
-    dblG = FlightModel::sliderValue(trbG->value());
-    AutoSizeLabel::setText(lblG, gravityText());
+    FlightModel& flight = m_shot.flight();
+    flight.g = FlightModel::sliderValue(ui->trbG->value());
+    AutoSizeLabel::setText(ui->lblG, flight.gravityText());
     // The exponent of m/s² follows the number, however wide it is.
-    lblGindex->move(lblG->x() + lblG->width(), lblGindex->y());
+    ui->lblGindex->move(ui->lblG->x() + ui->lblG->width(), ui->lblGindex->y());
     describeSliders();
 }
 
 void TfrmMain::trbRychlostChange()
 {
-    dblDt = FlightModel::timeStep(trbRychlost->value());
+    m_shot.flight().dt = FlightModel::timeStep(ui->trbRychlost->value());
     describeSliders();
 }
 
@@ -145,7 +139,9 @@ void TfrmMain::Image2Click()
 
 void TfrmMain::quit()
 {
-    appClosing = true;
+    // From here on the backdrop no longer brings this window back.
+    if (auto* back = qobject_cast<TfrmBack*>(parentWidget()))
+        back->setClosing();
     QCoreApplication::exit(0);
 }
 

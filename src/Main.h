@@ -1,11 +1,10 @@
 #pragma once
 
-#include "FlightModel.h"
-#include "SceneGeometry.h"
+#include "model/SceneGeometry.h"
+#include "model/Shot.h"
+#include "model/ShotLog.h"
 #include "platform/WavePlayer.h"
-#include "ui_frmMain.h"
 
-#include <QColor>
 #include <QWidget>
 
 #include <array>
@@ -13,11 +12,16 @@
 #include <memory>
 
 class QLabel;
+namespace Ui {
+class TfrmMain;
+}
 
 // The simulation window: the scene, the cannon and its ball, the sliders that
 // set height, speed and gravity, the buttons that fire, pause and reset a
-// shot, and the loudspeaker that plays the spoken explanation.
-class TfrmMain : public QWidget, public Ui::TfrmMain, public FlightModel
+// shot, and the loudspeaker that plays the spoken explanation. It holds the
+// shot and the log of shots; its handlers tell them what happened and then
+// draw what changed.
+class TfrmMain : public QWidget
 {
     Q_OBJECT
 
@@ -25,27 +29,15 @@ public:
     explicit TfrmMain(QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    // Axes' origin in image coordinates, fixed by the hidden marker.
-    int originX = 0;
-    int originY = 0;
-    double sTick = 0.0;  // distance between numbered ticks, m
-    double xScale = 0.0; // ten times the horizontal pixels a metre
-    std::array<QLabel*, 16> scaleLabels{};
+    const Shot& shot() const { return m_shot; }
+    const ShotLog& shotLog() const { return m_log; }
+    // Where metres land on the window and its picture.
+    SceneGeometry::Frame frame() const { return m_frame; }
 
-    // Trail colours in order of use, and the one of the current or last trail.
-    std::array<QColor, 5> trailColors;
-    int trailIndex = 4;
-
-    // The recording inside the executable, and the private copy it is always
-    // played from.
-    const char* soundData = nullptr;
-    qsizetype soundSize = 0;
-    std::unique_ptr<char, decltype(&std::free)> soundCopy{nullptr, &std::free};
-
+    // The grid, the axes and their numbers; clears every trail.
     void DrawScene();
+    // The ball and the cannon at the launch height h.
     void PlaceBall(double h);
-    void SetSetupMode(bool setup);
-    SceneGeometry::Frame frame() const;
 
 public slots:
     void FormCreate();
@@ -68,13 +60,25 @@ protected:
 
 private:
     void createScaleLabels();
-    void fillTrailColors();
     void prepareCommentary();
     void stackControls();
     void centreOnScreen();
+    void showState();
     void quit();
     void describeSliders();
     void announceRange();
 
+    std::unique_ptr<Ui::TfrmMain> ui;
+    Shot m_shot;
+    ShotLog m_log;
+    SceneGeometry::Frame m_frame;
+    double m_sTick = 0.0; // distance between numbered ticks, m
+    std::array<QLabel*, 16> m_scaleLabels{};
+
+    // The recording inside the executable, and the private copy it is always
+    // played from.
+    const char* m_soundData = nullptr;
+    qsizetype m_soundSize = 0;
+    std::unique_ptr<char, decltype(&std::free)> m_soundCopy{nullptr, &std::free};
     WavePlayer m_player;
 };

@@ -3,24 +3,26 @@
 #include "Main.h"
 
 #include "platform/AccessibleAlert.h"
+#include "ui_frmMain.h"
 
 #include <algorithm>
 #include <array>
 
 void TfrmMain::describeSliders()
 {
-    trbH0->setAccessibleName(QStringLiteral("Výška h₀: ") + heightText());
-    trbV0->setAccessibleName(QStringLiteral("Rychlost v₀: ") + speedText());
-    trbG->setAccessibleName(QStringLiteral("Tíhové zrychlení g: ") + gravityText() +
-                            QStringLiteral("²"));
+    const FlightModel& flight = m_shot.flight();
+    ui->trbH0->setAccessibleName(QStringLiteral("Výška h₀: ") + flight.heightText());
+    ui->trbV0->setAccessibleName(QStringLiteral("Rychlost v₀: ") + flight.speedText());
+    ui->trbG->setAccessibleName(QStringLiteral("Tíhové zrychlení g: ") + flight.gravityText() +
+                                QStringLiteral("²"));
     static const std::array<QString, 3> speeds{QStringLiteral("desetina skutečné rychlosti"),
                                                QStringLiteral("skutečná rychlost"),
                                                QStringLiteral("desetkrát rychleji")};
-    const auto speed = std::size_t(std::clamp(trbRychlost->value(), 0, 2));
-    trbRychlost->setAccessibleName(QStringLiteral("Rychlost animace: ") + speeds[speed]);
+    const auto speed = std::size_t(std::clamp(ui->trbRychlost->value(), 0, 2));
+    ui->trbRychlost->setAccessibleName(QStringLiteral("Rychlost animace: ") + speeds[speed]);
 }
 
 void TfrmMain::announceRange()
 {
-    AccessibleAlert::announce(lblDolet);
+    AccessibleAlert::announce(ui->lblDolet);
 }

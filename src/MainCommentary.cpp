@@ -1,6 +1,8 @@
 // The spoken explanation behind the loudspeaker.
 #include "Main.h"
 
+#include "ui_frmMain.h"
+
 #include <QResource>
 
 #include <cstring>
@@ -8,28 +10,28 @@
 void TfrmMain::prepareCommentary()
 {
     const QResource recording(QStringLiteral(":/WAVE/SND_KOMENT"));
-    soundData = reinterpret_cast<const char*>(recording.data());
-    soundSize = recording.isValid() ? recording.size() : 0;
+    m_soundData = reinterpret_cast<const char*>(recording.data());
+    m_soundSize = recording.isValid() ? recording.size() : 0;
     // Zero-filled and not touched until the first click, so the pages cost
     // no memory until then.
-    soundCopy.reset(static_cast<char*>(std::calloc(std::size_t(soundSize) + 1, 1)));
+    m_soundCopy.reset(static_cast<char*>(std::calloc(std::size_t(m_soundSize) + 1, 1)));
 }
 
 void TfrmMain::imgVykladClick()
 {
     m_player.stop();
-    if (!soundCopy || !soundData)
+    if (!m_soundCopy || !m_soundData)
         return;
-    std::memcpy(soundCopy.get(), soundData, std::size_t(soundSize));
-    m_player.play(soundCopy.get(), soundSize);
+    std::memcpy(m_soundCopy.get(), m_soundData, std::size_t(m_soundSize));
+    m_player.play(m_soundCopy.get(), m_soundSize);
 }
 
 void TfrmMain::imgVykladMouseEnter()
 {
-    imgVyklad->SetPicture(imgVykladOn->picture());
+    ui->imgVyklad->SetPicture(ui->imgVykladOn->picture());
 }
 
 void TfrmMain::imgVykladMouseLeave()
 {
-    imgVyklad->SetPicture(imgVykladOff->picture());
+    ui->imgVyklad->SetPicture(ui->imgVykladOff->picture());
 }

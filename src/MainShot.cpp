@@ -1,92 +1,70 @@
-// Firing, the animation of a shot, pausing and resetting.
+// Firing, the animation of a shot, pausing and resetting: each handler tells
+// the shot what happened, then shows its new state.
 #include "Main.h"
 
+#include "ScenePainter.h"
 #include "platform/AutoSizeLabel.h"
+#include "ui_frmMain.h"
 
-using SceneGeometry::toPixel;
-using SceneGeometry::verticalPixels;
-
-namespace {
-constexpr int kTrailPen = 4;
-// Trails stay 2 px clear of both axes and below the 10-m line.
-constexpr int kClipGap = 2;
-constexpr int kClipTopPixels = 400;
-} // namespace
-
-void TfrmMain::SetSetupMode(bool setup)
+void TfrmMain::showState()
 {
-    const bool shotButtonFocused = btnHodit->hasFocus() || btnPauza->hasFocus();
-    trbH0->setEnabled(setup);
-    trbV0->setEnabled(setup);
-    trbG->setEnabled(setup);
-    trbRychlost->setEnabled(setup);
-    btnHodit->setEnabled(setup);
-    tmrMain->setActive(!setup);
-    btnPauza->setEnabled(!setup);
-    lblDolet->setVisible(!setup);
+    const ShotStateView& view = m_shot.view();
+    const bool shotButtonFocused = ui->btnHodit->hasFocus() || ui->btnPauza->hasFocus();
+    ui->trbH0->setEnabled(view.setupEnabled);
+    ui->trbV0->setEnabled(view.setupEnabled);
+    ui->trbG->setEnabled(view.setupEnabled);
+    ui->trbRychlost->setEnabled(view.setupEnabled);
+    ui->btnHodit->setEnabled(view.setupEnabled);
+    ui->tmrMain->setActive(view.ticking);
+    ui->btnPauza->setEnabled(view.pauseEnabled);
+    ui->btnPauza->setText(view.pauseSaysContinue ? QStringLiteral("Pokračovat")
+                                                 : QStringLiteral("Pauza"));
+    ui->lblDolet->setVisible(view.rangeShown);
     // Disabling the focused button would hand the keyboard to "Znovu", and
     // the next Space would reset the shot: the button that takes over gets
     // it instead.
     if (shotButtonFocused)
-        (setup ? btnHodit : btnPauza)->setFocus(Qt::OtherFocusReason);
+        (view.setupEnabled ? ui->btnHodit : ui->btnPauza)->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::btnHoditClick()
 {
-    SetSetupMode(false);
-    dblT = 0.0;
-    AutoSizeLabel::setText(lblDolet, rangeText());
+    m_shot.fire();
+    showState();
+    AutoSizeLabel::setText(ui->lblDolet, m_shot.flight().rangeText());
     announceRange();
-    Canvas& canvas = imgPaint->canvas();
-    canvas.moveTo({originX, toPixel(originY - verticalPixels(dblH0))});
-    trailIndex = (trailIndex + 1) % int(trailColors.size());
+    ScenePainter::startTrail(ui->imgPaint->canvas(), m_frame, m_shot.flight().h0);
     // The colours start over: the picture is cleared. The stroke the first
     // tick then draws up the vertical axis lies outside the clip.
-    if (trailIndex == 0)
+    if (m_log.fire(m_shot.flight()))
         DrawScene();
 }
 
 void TfrmMain::tmrMainTimer()
 {
-    const double s = flightDistance();
-    const double y = flightHeight();
-    const SceneGeometry::Frame frame = this->frame();
-    shpMic->move(SceneGeometry::controlPos(frame, s, y, shpMic->size()));
-
-    Canvas& canvas = imgPaint->canvas();
-    canvas.selectClipRect(originX + kClipGap, originY - kClipTopPixels - kClipGap,
-                          imgPaint->width(), originY - 1);
-    canvas.setPenColor(trailColors[std::size_t(trailIndex)]);
-    canvas.setPenWidth(kTrailPen);
-    canvas.lineTo({SceneGeometry::imageX(frame, s), SceneGeometry::imageY(frame, y)});
-    canvas.removeClip();
-
-    if (FlightModel::hasLanded(y)) {
-        SetSetupMode(true);
-        // The range stays on screen after the landing.
-        lblDolet->setVisible(true);
+    const TickSample sample = m_shot.tick();
+    ui->shpMic->move(SceneGeometry::controlPos(m_frame, sample.s, sample.h, ui->shpMic->size()));
+    ScenePainter::extendTrail(ui->imgPaint->canvas(), m_frame, m_log.trailIndex(), sample.s,
+                              sample.h);
+    if (sample.landed) {
+        showState();
         // On the exact landing point, centred on the ground line.
-        shpMic->move(SceneGeometry::controlPos(frame, landingDistance(), 0.0, shpMic->size()));
+        ui->shpMic->move(SceneGeometry::controlPos(m_frame, m_shot.flight().landingDistance(), 0.0,
+                                                   ui->shpMic->size()));
     }
-    advance();
 }
 
 void TfrmMain::btnPauzaClick()
 {
-    if (tmrMain->isActive()) {
-        btnPauza->setText(QStringLiteral("Pokračovat"));
-        tmrMain->setActive(false);
-    } else {
-        btnPauza->setText(QStringLiteral("Pauza"));
-        tmrMain->setActive(true);
-    }
+    m_shot.togglePause();
+    showState();
 }
 
 void TfrmMain::btnResetClick()
 {
-    SetSetupMode(true);
-    btnPauza->setText(QStringLiteral("Pauza"));
-    trailIndex = 4;
+    m_shot.reset();
+    showState();
+    m_log.clearTrails();
     DrawScene();
-    PlaceBall(dblH0);
+    PlaceBall(m_shot.flight().h0);
 }

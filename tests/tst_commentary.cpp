@@ -1,9 +1,10 @@
 // The spoken explanation behind the loudspeaker, as a user hears and sees it:
 // the tests listen to the sound server's output, count its streams and look
 // at the loudspeaker's pixels.
+#include "FormControls.h"
 #include "Main.h"
+#include "model/WaveReader.h"
 #include "platform/WavePlayer.h"
-#include "platform/WaveReader.h"
 
 #include <QAudioDevice>
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QProcess>
+#include <QResource>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -224,14 +226,16 @@ std::unique_ptr<TfrmMain> openWindow()
 
 void clickLoudspeaker(TfrmMain& window)
 {
-    QTest::mouseClick(window.imgVyklad, Qt::LeftButton, {}, window.imgVyklad->rect().center());
+    QTest::mouseClick(controlsOf(window).imgVyklad, Qt::LeftButton, {},
+                      controlsOf(window).imgVyklad->rect().center());
 }
 
-// The loudness of the recording's first seconds, read from the window's own
-// copy of the embedded bytes.
-Loudness recordingStart(const TfrmMain& window)
+// The loudness of the recording's first seconds, read from the bytes embedded
+// in the program.
+Loudness recordingStart()
 {
-    const auto sound = readWave(window.soundData, window.soundSize);
+    const QResource recording(QStringLiteral(":/WAVE/SND_KOMENT"));
+    const auto sound = readWave(reinterpret_cast<const char*>(recording.data()), recording.size());
     if (!sound || sound->channels != 1 || sound->sampleRate != kRate)
         return {};
     const Energy energy(fromLittleEndian(sound->samples, sound->sampleBytes));
@@ -310,7 +314,7 @@ void TestCommentary::clickPlaysTheRecording()
     QVERIFY2(soundServerReachable(), "the null sink's server is not reachable");
     const auto window = openWindow();
     QVERIFY(window);
-    const Loudness reference = recordingStart(*window);
+    const Loudness reference = recordingStart();
     QCOMPARE(reference.size(), std::size_t(kStartWindows));
 
     clickAndHearTheStart(*window, reference);
@@ -321,7 +325,7 @@ void TestCommentary::clickAgainStartsFromTheBeginning()
     QVERIFY2(soundServerReachable(), "the null sink's server is not reachable");
     const auto window = openWindow();
     QVERIFY(window);
-    const Loudness reference = recordingStart(*window);
+    const Loudness reference = recordingStart();
 
     clickLoudspeaker(*window);
     QTRY_COMPARE_WITH_TIMEOUT(playingStreams(), 1, kPlenty);
@@ -431,10 +435,10 @@ void TestCommentary::hoverShowsTheRedLoudspeaker()
     QFETCH(bool, playing);
     const auto window = openWindow();
     QVERIFY(window);
-    THoverImage* loudspeaker = window->imgVyklad;
-    const int shapePixels = pixelsOf(window->imgVykladOff->picture().toImage(), kBlack);
+    THoverImage* loudspeaker = controlsOf(*window).imgVyklad;
+    const int shapePixels = pixelsOf(controlsOf(*window).imgVykladOff->picture().toImage(), kBlack);
     QVERIFY(shapePixels > 0);
-    QCOMPARE(pixelsOf(window->imgVykladOn->picture().toImage(), kRed), shapePixels);
+    QCOMPARE(pixelsOf(controlsOf(*window).imgVykladOn->picture().toImage(), kRed), shapePixels);
 
     if (playing) {
         QVERIFY2(soundServerReachable(), "the null sink's server is not reachable");
@@ -472,9 +476,9 @@ void TestCommentary::staysSilentWithoutSoundServer()
         clickLoudspeaker(*window);
         QTest::qWait(200);
     }
-    QTest::mouseMove(window->imgVyklad, window->imgVyklad->rect().center());
-    QTRY_COMPARE(pixelsOf(window->imgVyklad->grab().toImage(), kRed),
-                 pixelsOf(window->imgVykladOn->picture().toImage(), kRed));
+    QTest::mouseMove(controlsOf(*window).imgVyklad, controlsOf(*window).imgVyklad->rect().center());
+    QTRY_COMPARE(pixelsOf(controlsOf(*window).imgVyklad->grab().toImage(), kRed),
+                 pixelsOf(controlsOf(*window).imgVykladOn->picture().toImage(), kRed));
     window.reset();
 }
 

@@ -1,4 +1,4 @@
-#include "FlightModel.h"
+#include "model/FlightModel.h"
 
 #include <QLocale>
 #include <QTest>
@@ -9,7 +9,7 @@
 // then advance. Returns the tick (counted from 1) that found the landing.
 static int ticksToLanding(FlightModel model, int maxTicks)
 {
-    model.dblT = 0.0;
+    model.t = 0.0;
     for (int tick = 1; tick <= maxTicks; ++tick) {
         const bool landed = FlightModel::hasLanded(model.flightHeight());
         model.advance();
@@ -22,9 +22,9 @@ static int ticksToLanding(FlightModel model, int maxTicks)
 static FlightModel fromSliders(int h0, int v0, int g)
 {
     FlightModel model;
-    model.dblH0 = FlightModel::sliderValue(h0);
-    model.dblV0 = FlightModel::sliderValue(v0);
-    model.dblG = FlightModel::sliderValue(g);
+    model.h0 = FlightModel::sliderValue(h0);
+    model.v0 = FlightModel::sliderValue(v0);
+    model.g = FlightModel::sliderValue(g);
     return model;
 }
 
@@ -85,12 +85,12 @@ void TestFlightModel::landingTick()
     QFETCH(int, tick);
     QFETCH(double, timeAtLanding);
     FlightModel model = fromSliders(60, 2000, 98);
-    model.dblDt = FlightModel::timeStep(speedPosition);
+    model.dt = FlightModel::timeStep(speedPosition);
     QCOMPARE(ticksToLanding(model, 100000), tick);
     // The sample that finds the landing is taken at (tick − 1) steps.
     double t = 0.0;
     for (int i = 1; i < tick; ++i)
-        t = model.dblDt + t;
+        t = model.dt + t;
     QVERIFY(std::abs(t - timeAtLanding) < 0.001);
 }
 
@@ -98,7 +98,7 @@ void TestFlightModel::defaults()
 {
     const FlightModel model = fromSliders(60, 2000, 98);
     // 60 × 0.1 rounds to exactly 6; the ball's pixel row depends on it.
-    QVERIFY(model.dblH0 == 6.0);
+    QVERIFY(model.h0 == 6.0);
     QVERIFY(std::abs(model.landingTime() - 1.10657) < 1e-5);
     QVERIFY(std::abs(model.landingDistance() - 221.3133) < 1e-3);
     QCOMPARE(model.rangeText(), QStringLiteral("Dolet: s = 221,31 m"));
@@ -177,12 +177,12 @@ void TestFlightModel::parameterTexts()
 void TestFlightModel::withoutGravityNeverLands()
 {
     FlightModel model = fromSliders(60, 3000, 0);
-    model.dblDt = FlightModel::timeStep(2);
+    model.dt = FlightModel::timeStep(2);
     QVERIFY(model.neverLands());
     QCOMPARE(ticksToLanding(model, 1'000'000), -1);
     for (int i = 0; i < 1'000'000; ++i)
         model.advance();
-    QCOMPARE(model.flightHeight(), model.dblH0);
+    QCOMPARE(model.flightHeight(), model.h0);
     QVERIFY(model.flightDistance() > 2.9e7);
 }
 

@@ -1,3 +1,4 @@
+#include "FormControls.h"
 #include "Main.h"
 #include "WindowTestMain.h"
 
@@ -52,13 +53,13 @@ void TestHiDpi::initTestCase()
 void TestHiDpi::layoutKeepsLogicalPixels()
 {
     QCOMPARE(m_window->size(), QSize(800, 600));
-    QCOMPARE(m_window->imgPaint->geometry(), QRect(56, 32, 737, 449));
-    QCOMPARE(m_window->shpMic->pos(), QPoint(116, 214));
+    QCOMPARE(controlsOf(*m_window).imgPaint->geometry(), QRect(56, 32, 737, 449));
+    QCOMPARE(controlsOf(*m_window).shpMic->pos(), QPoint(116, 214));
 }
 
 void TestHiDpi::sceneAtFullResolution()
 {
-    const QImage& image = m_window->imgPaint->canvasImage();
+    const QImage& image = controlsOf(*m_window).imgPaint->canvasImage();
     QCOMPARE(image.size(), QSize(1474, 898));
     // The 50-m line at logical x 127 is two device pixels wide, centred on
     // device x 254.
@@ -71,12 +72,12 @@ void TestHiDpi::sceneAtFullResolution()
 void TestHiDpi::trailAtFullResolution()
 {
     m_window->btnHoditClick();
-    while (m_window->tmrMain->isActive())
+    while (controlsOf(*m_window).tmrMain->isActive())
         m_window->tmrMainTimer();
-    QCOMPARE(m_window->shpMic->pos(), QPoint(386, 454));
+    QCOMPARE(controlsOf(*m_window).shpMic->pos(), QPoint(386, 454));
 
     // Across the nearly level start of the trail: 4 logical pixels, 8 device.
-    const QImage& image = m_window->imgPaint->canvasImage();
+    const QImage& image = controlsOf(*m_window).imgPaint->canvasImage();
     const int x = 2 * (67 + 20);
     int run = 0;
     for (int y = 0; y < image.height(); ++y)

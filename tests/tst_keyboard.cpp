@@ -1,3 +1,4 @@
+#include "FormControls.h"
 #include "Main.h"
 #include "WindowTestMain.h"
 
@@ -39,7 +40,7 @@ void TestKeyboard::init()
 
 void TestKeyboard::tabOrder()
 {
-    m_window->trbH0->setFocus();
+    controlsOf(*m_window).trbH0->setFocus();
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (int i = 0; i < 6; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -85,24 +86,24 @@ void TestKeyboard::buttonKeys_data()
 void TestKeyboard::buttonKeys()
 {
     QFETCH(int, key);
-    m_window->btnHodit->setFocus();
-    QTest::keyClick(m_window->btnHodit, Qt::Key(key));
-    QVERIFY(m_window->tmrMain->isActive());
-    QVERIFY(m_window->btnPauza->isEnabled());
+    controlsOf(*m_window).btnHodit->setFocus();
+    QTest::keyClick(controlsOf(*m_window).btnHodit, Qt::Key(key));
+    QVERIFY(controlsOf(*m_window).tmrMain->isActive());
+    QVERIFY(controlsOf(*m_window).btnPauza->isEnabled());
 }
 
 void TestKeyboard::focusFollowsTheShot()
 {
-    m_window->btnHodit->setFocus();
-    QTest::keyClick(m_window->btnHodit, Qt::Key_Space);
-    QCOMPARE(QApplication::focusWidget(), m_window->btnPauza);
-    QTest::keyClick(m_window->btnPauza, Qt::Key_Space);
-    QCOMPARE(m_window->btnPauza->text(), QStringLiteral("Pokračovat"));
-    QTest::keyClick(m_window->btnPauza, Qt::Key_Space);
-    QVERIFY(m_window->tmrMain->isActive());
-    while (m_window->tmrMain->isActive())
+    controlsOf(*m_window).btnHodit->setFocus();
+    QTest::keyClick(controlsOf(*m_window).btnHodit, Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), controlsOf(*m_window).btnPauza);
+    QTest::keyClick(controlsOf(*m_window).btnPauza, Qt::Key_Space);
+    QCOMPARE(controlsOf(*m_window).btnPauza->text(), QStringLiteral("Pokračovat"));
+    QTest::keyClick(controlsOf(*m_window).btnPauza, Qt::Key_Space);
+    QVERIFY(controlsOf(*m_window).tmrMain->isActive());
+    while (controlsOf(*m_window).tmrMain->isActive())
         m_window->tmrMainTimer();
-    QCOMPARE(QApplication::focusWidget(), m_window->btnHodit);
+    QCOMPARE(QApplication::focusWidget(), controlsOf(*m_window).btnHodit);
 }
 
 void TestKeyboard::explanationKey()
@@ -110,8 +111,8 @@ void TestKeyboard::explanationKey()
     auto* action = m_window->findChild<QAction*>("actVyklad");
     QVERIFY(action);
     QSignalSpy played(action, &QAction::triggered);
-    m_window->trbG->setFocus();
-    QTest::keyClick(m_window->trbG, Qt::Key_F1);
+    controlsOf(*m_window).trbG->setFocus();
+    QTest::keyClick(controlsOf(*m_window).trbG, Qt::Key_F1);
     QCOMPARE(played.count(), 1);
 }
 
@@ -150,11 +151,13 @@ void TestKeyboard::accessibleNames()
 
 void TestKeyboard::sliderNamesFollowValues()
 {
-    m_window->trbH0->setValue(100);
-    m_window->trbRychlost->setValue(0);
-    QCOMPARE(QAccessible::queryAccessibleInterface(m_window->trbH0)->text(QAccessible::Name),
-             QStringLiteral("Výška h₀: 10,00 m"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(m_window->trbRychlost)->text(QAccessible::Name),
+    controlsOf(*m_window).trbH0->setValue(100);
+    controlsOf(*m_window).trbRychlost->setValue(0);
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(controlsOf(*m_window).trbH0)->text(QAccessible::Name),
+        QStringLiteral("Výška h₀: 10,00 m"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(controlsOf(*m_window).trbRychlost)
+                 ->text(QAccessible::Name),
              QStringLiteral("Rychlost animace: desetina skutečné rychlosti"));
 }
 
@@ -163,7 +166,8 @@ void TestKeyboard::rangeIsAnnounced()
     // Screen readers read an alert as soon as it shows; it must carry the
     // range of the shot just fired, not the text it had before.
     m_window->btnHoditClick();
-    QAccessibleInterface* range = QAccessible::queryAccessibleInterface(m_window->lblDolet);
+    QAccessibleInterface* range =
+        QAccessible::queryAccessibleInterface(controlsOf(*m_window).lblDolet);
     QCOMPARE(range->role(), QAccessible::AlertMessage);
     QVERIFY(!range->state().invisible);
     QCOMPARE(range->text(QAccessible::Name), QStringLiteral("Dolet: s = 221,31 m"));

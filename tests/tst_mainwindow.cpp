@@ -1,4 +1,5 @@
 #include "Back.h"
+#include "FormControls.h"
 #include "Main.h"
 #include "WindowTestMain.h"
 
@@ -59,23 +60,22 @@ private:
 void TestMainWindow::init()
 {
     QLocale::setDefault(QLocale(QLocale::Czech));
-    appClosing = false;
     m_window = std::make_unique<TfrmMain>();
 }
 
 void TestMainWindow::startState()
 {
-    QCOMPARE(m_window->lblH0->text(), QStringLiteral("6,00 m"));
-    QCOMPARE(m_window->lblV0->text(), QStringLiteral("200,00 m/s"));
-    QCOMPARE(m_window->lblG->text(), QStringLiteral("9,80 m/s"));
-    QCOMPARE(m_window->shpMic->pos(), QPoint(116, 214));
-    QCOMPARE(m_window->imgPanacek->pos(), QPoint(2, 210));
-    QVERIFY(m_window->lblDolet->isHidden());
-    QVERIFY(!m_window->btnPauza->isEnabled());
-    QVERIFY(!m_window->tmrMain->isActive());
+    QCOMPARE(controlsOf(*m_window).lblH0->text(), QStringLiteral("6,00 m"));
+    QCOMPARE(controlsOf(*m_window).lblV0->text(), QStringLiteral("200,00 m/s"));
+    QCOMPARE(controlsOf(*m_window).lblG->text(), QStringLiteral("9,80 m/s"));
+    QCOMPARE(controlsOf(*m_window).shpMic->pos(), QPoint(116, 214));
+    QCOMPARE(controlsOf(*m_window).imgPanacek->pos(), QPoint(2, 210));
+    QVERIFY(controlsOf(*m_window).lblDolet->isHidden());
+    QVERIFY(!controlsOf(*m_window).btnPauza->isEnabled());
+    QVERIFY(!controlsOf(*m_window).tmrMain->isActive());
     QCOMPARE(m_window->size(), QSize(800, 600));
     // The whole loudspeaker shows from the start.
-    QCOMPARE(m_window->imgVyklad->size(), QSize(32, 32));
+    QCOMPARE(controlsOf(*m_window).imgVyklad->size(), QSize(32, 32));
 }
 
 void TestMainWindow::embeddedFontsAndPixelSizes_data()
@@ -115,20 +115,21 @@ void TestMainWindow::heightSliderMovesBallAndCannon()
 {
     QFETCH(int, position);
     QFETCH(int, ballTop);
-    m_window->trbH0->setValue(position);
-    QCOMPARE(m_window->shpMic->pos(), QPoint(116, ballTop));
-    QCOMPARE(m_window->imgPanacek->pos(), QPoint(2, ballTop - 4));
-    QTEST(m_window->lblH0->text(), "text");
+    controlsOf(*m_window).trbH0->setValue(position);
+    QCOMPARE(controlsOf(*m_window).shpMic->pos(), QPoint(116, ballTop));
+    QCOMPARE(controlsOf(*m_window).imgPanacek->pos(), QPoint(2, ballTop - 4));
+    QTEST(controlsOf(*m_window).lblH0->text(), "text");
 }
 
 void TestMainWindow::exponentFollowsGravity()
 {
-    const int before = m_window->lblGindex->x();
-    QCOMPARE(before, m_window->lblG->x() + m_window->lblG->width());
-    m_window->trbG->setValue(100);
-    QCOMPARE(m_window->lblG->text(), QStringLiteral("10,00 m/s"));
-    QVERIFY(m_window->lblGindex->x() > before);
-    QCOMPARE(m_window->lblGindex->x(), m_window->lblG->x() + m_window->lblG->width());
+    const int before = controlsOf(*m_window).lblGindex->x();
+    QCOMPARE(before, controlsOf(*m_window).lblG->x() + controlsOf(*m_window).lblG->width());
+    controlsOf(*m_window).trbG->setValue(100);
+    QCOMPARE(controlsOf(*m_window).lblG->text(), QStringLiteral("10,00 m/s"));
+    QVERIFY(controlsOf(*m_window).lblGindex->x() > before);
+    QCOMPARE(controlsOf(*m_window).lblGindex->x(),
+             controlsOf(*m_window).lblG->x() + controlsOf(*m_window).lblG->width());
 }
 
 void TestMainWindow::speedSelectorSetsStepAndDrawsNothing_data()
@@ -143,11 +144,11 @@ void TestMainWindow::speedSelectorSetsStepAndDrawsNothing()
 {
     QFETCH(int, position);
     QFETCH(double, step);
-    const QImage before = m_window->imgPaint->canvasImage().copy();
-    m_window->trbRychlost->setValue(position);
-    QVERIFY(m_window->dblDt == step);
-    QCOMPARE(m_window->imgPaint->canvasImage(), before);
-    QVERIFY(m_window->lblDolet->isHidden());
+    const QImage before = controlsOf(*m_window).imgPaint->canvasImage().copy();
+    controlsOf(*m_window).trbRychlost->setValue(position);
+    QVERIFY(m_window->shot().flight().dt == step);
+    QCOMPARE(controlsOf(*m_window).imgPaint->canvasImage(), before);
+    QVERIFY(controlsOf(*m_window).lblDolet->isHidden());
 }
 
 void TestMainWindow::inputsAboveScaleNumbers()
@@ -155,14 +156,14 @@ void TestMainWindow::inputsAboveScaleNumbers()
     // The sliders and buttons lie above every label and picture.
     const QObjectList& children = m_window->children();
     const auto index = [&](QObject* child) { return children.indexOf(child); };
-    for (QWidget* input :
-         {static_cast<QWidget*>(m_window->trbH0), static_cast<QWidget*>(m_window->btnHodit),
-          static_cast<QWidget*>(m_window->imgVyklad)}) {
-        QVERIFY(index(input) > index(m_window->scaleLabels.back()));
-        QVERIFY(index(input) > index(m_window->imgPanacek));
+    for (QWidget* input : {static_cast<QWidget*>(controlsOf(*m_window).trbH0),
+                           static_cast<QWidget*>(controlsOf(*m_window).btnHodit),
+                           static_cast<QWidget*>(controlsOf(*m_window).imgVyklad)}) {
+        QVERIFY(index(input) > index(controlsOf(*m_window).scaleLabels.back()));
+        QVERIFY(index(input) > index(controlsOf(*m_window).imgPanacek));
     }
     // The cannon covers the ball at the muzzle.
-    QVERIFY(index(m_window->imgPanacek) > index(m_window->shpMic));
+    QVERIFY(index(controlsOf(*m_window).imgPanacek) > index(controlsOf(*m_window).shpMic));
 }
 
 void TestMainWindow::activationShowsSimulationWindow()
@@ -170,14 +171,14 @@ void TestMainWindow::activationShowsSimulationWindow()
     TfrmBack back;
     auto* front = new TfrmMain(&back);
     back.setFrontWindow(front);
-    QVERIFY(!appClosing);
+    QVERIFY(!back.closing());
     QVERIFY(front->isHidden());
 
     back.FormActivate();
     QVERIFY(front->isVisible());
 
     front->hide();
-    appClosing = true;
+    back.setClosing();
     back.FormActivate();
     QVERIFY(front->isHidden());
 }
@@ -192,17 +193,21 @@ void TestMainWindow::quitActions_data()
 void TestMainWindow::quitActions()
 {
     QFETCH(bool, byGlyph);
-    m_window->show();
-    QTimer::singleShot(0, m_window.get(), [&] {
+    TfrmBack back;
+    auto* front = new TfrmMain(&back);
+    back.setFrontWindow(front);
+    front->show();
+    QTimer::singleShot(0, front, [&] {
         if (byGlyph)
-            QTest::mouseClick(m_window->Image2, Qt::LeftButton, {}, {5, 5});
+            QTest::mouseClick(controlsOf(*front).Image2, Qt::LeftButton, {}, {5, 5});
         else
-            m_window->close();
+            front->close();
     });
     // Leaves the event loop with exit code 0, whatever else is pending.
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
     QCOMPARE(QCoreApplication::exec(), 0);
-    QVERIFY(appClosing);
+    // The backdrop no longer brings the window back on the way out.
+    QVERIFY(back.closing());
 }
 
 void TestMainWindow::handlerExceptionIsShown_data()

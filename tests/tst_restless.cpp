@@ -9,7 +9,9 @@
 //   ZORBALET_RESTLESS_ACTIONS  actions a seed (default 5000)
 //   ZORBALET_RESTLESS_SEED     run this one seed only
 #include "Back.h"
+#include "FormControls.h"
 #include "Main.h"
+#include "ScenePainter.h"
 #include "WindowTestMain.h"
 
 #include <QTest>
@@ -39,13 +41,10 @@ constexpr int kFullCheckEvery = 100;
 // Shrinking a failure replays the run at most this many times.
 constexpr int kMostReplays = 3000;
 
-enum class Mode
-{
-    Setup,
-    Flying,
-    Paused,
-    Landed
-};
+// The window is checked against the shot's own state table: what each state
+// shows, and where each event leads.
+using Mode = ShotState;
+using ShotStates::next;
 
 const char* modeName(Mode mode)
 {
@@ -234,37 +233,38 @@ Run::Run() : m_window(new TfrmMain(&m_back))
 {
     m_back.setFrontWindow(m_window);
     m_frame = m_window->frame();
-    m_blank = m_window->imgPaint->canvasImage().copy();
-    m_speaker = m_window->imgVykladOff->picture().toImage();
-    m_speakerOn = m_window->imgVykladOn->picture().toImage();
+    m_blank = controlsOf(*m_window).imgPaint->canvasImage().copy();
+    m_speaker = controlsOf(*m_window).imgVykladOff->picture().toImage();
+    m_speakerOn = controlsOf(*m_window).imgVykladOn->picture().toImage();
     // Trails stay 2 px clear of both axes and 400 px above the ground line.
-    m_clip = QRect(QPoint(m_window->originX + 2, m_window->originY - 402),
-                   QPoint(m_blank.width() - 1, m_window->originY - 2));
+    m_clip = QRect(QPoint(m_window->frame().origin.x() + 2, m_window->frame().origin.y() - 402),
+                   QPoint(m_blank.width() - 1, m_window->frame().origin.y() - 2));
 
     for (int i = 0; i < 4; ++i)
         m_sliders[std::size_t(i)] = slider(i)->value();
-    m_flight.dblH0 = FlightModel::sliderValue(m_sliders[0]);
-    m_flight.dblV0 = FlightModel::sliderValue(m_sliders[1]);
-    m_flight.dblG = FlightModel::sliderValue(m_sliders[2]);
-    m_flight.dblDt = FlightModel::timeStep(m_sliders[3]);
+    m_flight.h0 = FlightModel::sliderValue(m_sliders[0]);
+    m_flight.v0 = FlightModel::sliderValue(m_sliders[1]);
+    m_flight.g = FlightModel::sliderValue(m_sliders[2]);
+    m_flight.dt = FlightModel::timeStep(m_sliders[3]);
     placeBall();
 }
 
 QSlider* Run::slider(int index) const
 {
-    const std::array<QSlider*, 4> sliders{m_window->trbH0, m_window->trbV0, m_window->trbG,
-                                          m_window->trbRychlost};
+    const std::array<QSlider*, 4> sliders{controlsOf(*m_window).trbH0, controlsOf(*m_window).trbV0,
+                                          controlsOf(*m_window).trbG,
+                                          controlsOf(*m_window).trbRychlost};
     return sliders[std::size_t(index)];
 }
 
 QPoint Run::ballAt(double s, double h) const
 {
-    return controlPos(m_frame, s, h, m_window->shpMic->size());
+    return controlPos(m_frame, s, h, controlsOf(*m_window).shpMic->size());
 }
 
 void Run::placeBall()
 {
-    m_ball = ballAt(0.0, m_flight.dblH0);
+    m_ball = ballAt(0.0, m_flight.h0);
 }
 
 void Run::sliderMoved(int index)
@@ -272,17 +272,17 @@ void Run::sliderMoved(int index)
     const int value = m_sliders[std::size_t(index)];
     switch (index) {
     case 0:
-        m_flight.dblH0 = FlightModel::sliderValue(value);
+        m_flight.h0 = FlightModel::sliderValue(value);
         placeBall();
         break;
     case 1:
-        m_flight.dblV0 = FlightModel::sliderValue(value);
+        m_flight.v0 = FlightModel::sliderValue(value);
         break;
     case 2:
-        m_flight.dblG = FlightModel::sliderValue(value);
+        m_flight.g = FlightModel::sliderValue(value);
         break;
     default:
-        m_flight.dblDt = FlightModel::timeStep(value);
+        m_flight.dt = FlightModel::timeStep(value);
         break;
     }
 }
@@ -314,42 +314,40 @@ std::optional<QString> Run::act(const Action& action)
         else
             QTest::keyClick(button, how == 1 ? Qt::Key_Space : Qt::Key_Return);
     };
-    const bool inputsEnabled = m_mode == Mode::Setup || m_mode == Mode::Landed;
+    const bool inputsEnabled = ShotStates::view(m_mode).setupEnabled;
 
     switch (action.kind) {
     case Kind::Fire:
-        press(w.btnHodit, action.a);
+        press(controlsOf(w).btnHodit, action.a);
         if (inputsEnabled) {
-            m_mode = Mode::Flying;
-            m_flight.dblT = 0.0;
+            m_mode = next(m_mode, ShotEvent::Fire);
+            m_flight.t = 0.0;
             m_range = m_flight.rangeText();
             m_trailIndex = (m_trailIndex + 1) % 5;
             m_newestColour = m_trailIndex;
             // The colours start over on a clean picture.
-            if (m_trailIndex == 0 && w.imgPaint->canvasImage() != m_blank)
+            if (m_trailIndex == 0 && controlsOf(w).imgPaint->canvasImage() != m_blank)
                 return QStringLiteral("the first colour did not start on a clean picture");
         }
         return std::nullopt;
     case Kind::Pause:
-        press(w.btnPauza, action.a);
-        if (m_mode == Mode::Flying)
-            m_mode = Mode::Paused;
-        else if (m_mode == Mode::Paused)
-            m_mode = Mode::Flying;
+        press(controlsOf(w).btnPauza, action.a);
+        if (ShotStates::view(m_mode).pauseEnabled)
+            m_mode = next(m_mode, ShotEvent::Pause);
         return std::nullopt;
     case Kind::Reset:
-        press(w.btnReset, action.a);
-        m_mode = Mode::Setup;
+        press(controlsOf(w).btnReset, action.a);
+        m_mode = next(m_mode, ShotEvent::Reset);
         m_trailIndex = 4;
         m_newestColour = -1;
         placeBall();
-        if (w.imgPaint->canvasImage() != m_blank)
+        if (controlsOf(w).imgPaint->canvasImage() != m_blank)
             return QStringLiteral("the trails did not disappear");
         return std::nullopt;
     case Kind::Ticks: {
         // Only a running timer ticks.
         bool landed = false;
-        for (int i = 0; i < action.a && w.tmrMain->isActive(); ++i) {
+        for (int i = 0; i < action.a && controlsOf(w).tmrMain->isActive(); ++i) {
             if (auto failure = tick())
                 return QString("tick %1: %2").arg(i + 1).arg(*failure);
             landed = m_mode == Mode::Landed;
@@ -402,27 +400,28 @@ std::optional<QString> Run::act(const Action& action)
         return std::nullopt;
     }
     case Kind::PointerOn: {
-        const QPointF at(action.a % w.imgVyklad->width(), action.b % w.imgVyklad->height());
-        QMouseEvent move(QEvent::MouseMove, at, w.imgVyklad->mapToGlobal(at), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(w.imgVyklad, &move);
+        const QPointF at(action.a % controlsOf(w).imgVyklad->width(),
+                         action.b % controlsOf(w).imgVyklad->height());
+        QMouseEvent move(QEvent::MouseMove, at, controlsOf(w).imgVyklad->mapToGlobal(at),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(controlsOf(w).imgVyklad, &move);
         m_pointerOn = true;
         return std::nullopt;
     }
     case Kind::PointerOff: {
         QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(w.imgVyklad, &leave);
+        QCoreApplication::sendEvent(controlsOf(w).imgVyklad, &leave);
         m_pointerOn = false;
         return std::nullopt;
     }
     case Kind::SpeakerClick:
         if (action.a == 1) {
-            QTest::mouseClick(w.imgVyklad, Qt::RightButton);
+            QTest::mouseClick(controlsOf(w).imgVyklad, Qt::RightButton);
         } else if (action.a == 0) {
-            QTest::mouseClick(w.imgVyklad, Qt::LeftButton);
+            QTest::mouseClick(controlsOf(w).imgVyklad, Qt::LeftButton);
         } else {
-            QTest::mousePress(w.imgVyklad, Qt::LeftButton);
-            QTest::mouseRelease(w.imgVyklad, Qt::LeftButton, {}, {-5, -5});
+            QTest::mousePress(controlsOf(w).imgVyklad, Qt::LeftButton);
+            QTest::mouseRelease(controlsOf(w).imgVyklad, Qt::LeftButton, {}, {-5, -5});
         }
         return std::nullopt;
     case Kind::Activate:
@@ -441,7 +440,7 @@ std::optional<QString> Run::act(const Action& action)
 std::optional<QString> Run::tick()
 {
     TfrmMain& w = *m_window;
-    if (m_mode != Mode::Flying)
+    if (!ShotStates::view(m_mode).ticking)
         return QString("the timer ticks while %1").arg(modeName(m_mode));
 
     ++m_ticks;
@@ -449,35 +448,36 @@ std::optional<QString> Run::tick()
     const double y = m_flight.flightHeight();
     m_ball = ballAt(s, y);
     if (FlightModel::hasLanded(y)) {
-        m_mode = Mode::Landed;
+        m_mode = next(m_mode, ShotEvent::Land);
         ++m_landings;
         m_ball = ballAt(m_flight.landingDistance(), 0.0);
     }
     m_flight.advance();
 
-    const QPoint from = w.imgPaint->canvas().penPos();
-    emit w.tmrMain->timeout();
-    const QPoint to = w.imgPaint->canvas().penPos();
+    const QPoint from = controlsOf(w).imgPaint->canvas().penPos();
+    emit controlsOf(w).tmrMain->timeout();
+    const QPoint to = controlsOf(w).imgPaint->canvas().penPos();
 
-    if (w.shpMic->pos() != m_ball)
+    if (controlsOf(w).shpMic->pos() != m_ball)
         return QString("ball at (%1, %2), the flight model has it at (%3, %4)")
-            .arg(w.shpMic->x())
-            .arg(w.shpMic->y())
+            .arg(controlsOf(w).shpMic->x())
+            .arg(controlsOf(w).shpMic->y())
             .arg(m_ball.x())
             .arg(m_ball.y());
-    if (w.tmrMain->isActive() != (m_mode == Mode::Flying))
+    if (controlsOf(w).tmrMain->isActive() != ShotStates::view(m_mode).ticking)
         return QString("the timer %1 at height %2 m")
-            .arg(w.tmrMain->isActive() ? "runs on" : "stopped")
+            .arg(controlsOf(w).tmrMain->isActive() ? "runs on" : "stopped")
             .arg(y);
     // A stroke reaches no further than half its pen and a pixel of rounding.
-    const int reach = w.imgPaint->canvas().penWidth() / 2 + 2;
+    const int reach = controlsOf(w).imgPaint->canvas().penWidth() / 2 + 2;
     return checkTrails(QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach));
 }
 
 std::optional<QString> Run::check() const
 {
     const TfrmMain& w = *m_window;
-    const bool setup = m_mode == Mode::Setup || m_mode == Mode::Landed;
+    const ShotStateView& view = ShotStates::view(m_mode);
+    const bool setup = view.setupEnabled;
     QStringList wrong;
     const auto expect = [&](bool ok, const QString& what) {
         if (!ok)
@@ -492,41 +492,48 @@ std::optional<QString> Run::check() const
                                                             .arg(s->value())
                                                             .arg(m_sliders[std::size_t(i)]));
     }
-    expect(w.btnHodit->isEnabled() == setup, QString("fire enabled %1").arg(!setup));
-    expect(w.tmrMain->isActive() == (m_mode == Mode::Flying),
-           QString("timer running %1").arg(w.tmrMain->isActive()));
-    expect(w.btnPauza->isEnabled() == !setup, QString("pause enabled %1").arg(setup));
-    const QString caption = m_mode == Mode::Paused ? "Pokračovat" : "Pauza";
-    expect(w.btnPauza->text() == caption,
-           QString("pause reads \"%1\", not \"%2\"").arg(w.btnPauza->text(), caption));
-    const bool range = m_mode != Mode::Setup;
-    expect(w.lblDolet->isHidden() == !range, QString("range shown %1").arg(!range));
+    expect(controlsOf(w).btnHodit->isEnabled() == setup, QString("fire enabled %1").arg(!setup));
+    expect(controlsOf(w).tmrMain->isActive() == view.ticking,
+           QString("timer running %1").arg(controlsOf(w).tmrMain->isActive()));
+    expect(controlsOf(w).btnPauza->isEnabled() == view.pauseEnabled,
+           QString("pause enabled %1").arg(!view.pauseEnabled));
+    const QString caption = view.pauseSaysContinue ? "Pokračovat" : "Pauza";
+    expect(controlsOf(w).btnPauza->text() == caption,
+           QString("pause reads \"%1\", not \"%2\"").arg(controlsOf(w).btnPauza->text(), caption));
+    const bool range = view.rangeShown;
+    expect(controlsOf(w).lblDolet->isHidden() == !range, QString("range shown %1").arg(!range));
     if (range)
-        expect(w.lblDolet->text() == m_range,
-               QString("range reads \"%1\", not \"%2\"").arg(w.lblDolet->text(), m_range));
+        expect(
+            controlsOf(w).lblDolet->text() == m_range,
+            QString("range reads \"%1\", not \"%2\"").arg(controlsOf(w).lblDolet->text(), m_range));
 
-    expect(w.lblH0->text() == m_flight.heightText(), "height reads " + w.lblH0->text());
-    expect(w.lblV0->text() == m_flight.speedText(), "speed reads " + w.lblV0->text());
-    expect(w.lblG->text() == m_flight.gravityText(), "gravity reads " + w.lblG->text());
-    expect(w.dblDt == m_flight.dblDt, QString("time step %1").arg(w.dblDt));
+    expect(controlsOf(w).lblH0->text() == m_flight.heightText(),
+           "height reads " + controlsOf(w).lblH0->text());
+    expect(controlsOf(w).lblV0->text() == m_flight.speedText(),
+           "speed reads " + controlsOf(w).lblV0->text());
+    expect(controlsOf(w).lblG->text() == m_flight.gravityText(),
+           "gravity reads " + controlsOf(w).lblG->text());
+    expect(w.shot().flight().dt == m_flight.dt, QString("time step %1").arg(w.shot().flight().dt));
 
-    expect(w.trailIndex >= 0 && w.trailIndex <= 4 && w.trailIndex == m_trailIndex,
-           QString("trail colour %1, not %2").arg(w.trailIndex).arg(m_trailIndex));
-    expect(w.shpMic->pos() == m_ball, QString("ball at (%1, %2), not (%3, %4)")
-                                          .arg(w.shpMic->x())
-                                          .arg(w.shpMic->y())
-                                          .arg(m_ball.x())
-                                          .arg(m_ball.y()));
+    expect(w.shotLog().trailIndex() >= 0 && w.shotLog().trailIndex() <= 4 &&
+               w.shotLog().trailIndex() == m_trailIndex,
+           QString("trail colour %1, not %2").arg(w.shotLog().trailIndex()).arg(m_trailIndex));
+    expect(controlsOf(w).shpMic->pos() == m_ball, QString("ball at (%1, %2), not (%3, %4)")
+                                                      .arg(controlsOf(w).shpMic->x())
+                                                      .arg(controlsOf(w).shpMic->y())
+                                                      .arg(m_ball.x())
+                                                      .arg(m_ball.y()));
     // The cannon's muzzle stays at the launch height, wherever the ball is.
-    const int muzzle = ballAt(0.0, m_flight.dblH0).y();
-    expect(w.imgPanacek->y() == muzzle - 4,
-           QString("cannon at %1 for a launch at %2").arg(w.imgPanacek->y()).arg(muzzle));
+    const int muzzle = ballAt(0.0, m_flight.h0).y();
+    expect(
+        controlsOf(w).imgPanacek->y() == muzzle - 4,
+        QString("cannon at %1 for a launch at %2").arg(controlsOf(w).imgPanacek->y()).arg(muzzle));
     // The exponent of m/s² stays right after the gravity's number.
-    expect(w.lblGindex->x() == w.lblG->x() + w.lblG->width(),
+    expect(controlsOf(w).lblGindex->x() == controlsOf(w).lblG->x() + controlsOf(w).lblG->width(),
            QString("exponent at %1, the number ends at %2")
-               .arg(w.lblGindex->x())
-               .arg(w.lblG->x() + w.lblG->width()));
-    expect(w.imgVyklad->Picture().toImage() == (m_pointerOn ? m_speakerOn : m_speaker),
+               .arg(controlsOf(w).lblGindex->x())
+               .arg(controlsOf(w).lblG->x() + controlsOf(w).lblG->width()));
+    expect(controlsOf(w).imgVyklad->Picture().toImage() == (m_pointerOn ? m_speakerOn : m_speaker),
            QString("loudspeaker %1 lit").arg(m_pointerOn ? "not" : "wrongly"));
     expect(w.isVisible() == m_shown, QString("window visible %1").arg(w.isVisible()));
 
@@ -537,7 +544,7 @@ std::optional<QString> Run::check() const
 
 std::optional<QString> Run::checkTrails(const QRect& area) const
 {
-    const QImage& image = m_window->imgPaint->canvasImage();
+    const QImage& image = controlsOf(*m_window).imgPaint->canvasImage();
     // Read straight from the lines, which only a 32-bit picture allows.
     if (image.format() != QImage::Format_RGB32)
         return QString("the picture has format %1").arg(image.format());
@@ -632,7 +639,6 @@ class TestRestless : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase() { qInstallMessageHandler(g_nextHandler); }
-    void init();
     void randomActionsFollowTheModel_data();
     void randomActionsFollowTheModel();
     void shrinkingFindsTheFewestActions();
@@ -642,15 +648,9 @@ void TestRestless::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::Czech));
     g_nextHandler = qInstallMessageHandler(quietAboutRaise);
-    // The model keeps its own copy of the colours; they are the window's.
-    TfrmMain window;
+    // The test keeps its own copy of the colours; they are the painter's.
     for (std::size_t i = 0; i < kTrail.size(); ++i)
-        QCOMPARE(window.trailColors[i].rgb(), kTrail[i]);
-}
-
-void TestRestless::init()
-{
-    appClosing = false;
+        QCOMPARE(ScenePainter::trailColour(int(i)).rgb(), kTrail[i]);
 }
 
 void TestRestless::randomActionsFollowTheModel_data()

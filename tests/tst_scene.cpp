@@ -1,5 +1,8 @@
+#include "FormControls.h"
 #include "Main.h"
+#include "ScenePainter.h"
 #include "WindowTestMain.h"
+#include "platform/Canvas.h"
 
 #include <QLabel>
 #include <QTest>
@@ -28,6 +31,7 @@ private slots:
     void axesAreThreePixelsWide_data();
     void axesAreThreePixelsWide();
     void drawSceneErasesTrails();
+    void painterDrawsTheSceneWithoutAWindow();
     void numbers();
     void heightNumbersAreRightAligned();
     void saturatedConversion_data();
@@ -36,14 +40,17 @@ private slots:
     void savePicture();
 
 private:
-    QRgb pixel(int x, int y) const { return m_window->imgPaint->canvasImage().pixel(x, y); }
+    QRgb pixel(int x, int y) const
+    {
+        return controlsOf(*m_window).imgPaint->canvasImage().pixel(x, y);
+    }
 
     std::unique_ptr<TfrmMain> m_window;
 };
 
 void TestScene::originFromMarker()
 {
-    QCOMPARE(QPoint(m_window->originX, m_window->originY), QPoint(67, 429));
+    QCOMPARE(QPoint(m_window->frame().origin.x(), m_window->frame().origin.y()), QPoint(67, 429));
 }
 
 void TestScene::distanceTicks_data()
@@ -101,7 +108,7 @@ void TestScene::axesAreThreePixelsWide()
 
 void TestScene::drawSceneErasesTrails()
 {
-    Canvas& canvas = m_window->imgPaint->canvas();
+    Canvas& canvas = controlsOf(*m_window).imgPaint->canvas();
     canvas.setPenColor(Qt::red);
     canvas.setPenWidth(4);
     canvas.moveTo({100, 100});
@@ -113,24 +120,46 @@ void TestScene::drawSceneErasesTrails()
     QCOMPARE(canvas.penPos(), QPoint(67, 429));
 }
 
+void TestScene::painterDrawsTheSceneWithoutAWindow()
+{
+    // The background painted into a plain image, from a frame alone, is the
+    // window's picture pixel for pixel; so is a trail drawn over both.
+    const QImage& shown = controlsOf(*m_window).imgPaint->canvasImage();
+    QImage image(shown.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    Canvas canvas(image, [](const QRect&) {});
+    SceneGeometry::Frame frame;
+    frame.origin = {67, 429};
+    frame.xScale = SceneGeometry::defaultXScale();
+    ScenePainter::drawBackground(canvas, frame, 50.0, QColor(kBackground));
+    QCOMPARE(image, shown);
+
+    ScenePainter::startTrail(canvas, frame, 6.0);
+    ScenePainter::extendTrail(canvas, frame, 2, 100.0, 3.0);
+    QCOMPARE(image.pixel(SceneGeometry::imageX(frame, 50.0), SceneGeometry::imageY(frame, 4.5)),
+             ScenePainter::trailColour(2).rgb());
+    // Never over the vertical axis.
+    QCOMPARE(image.pixel(67, SceneGeometry::imageY(frame, 6.0)), kBlack);
+}
+
 void TestScene::numbers()
 {
     QStringList texts;
-    for (QLabel* label : m_window->scaleLabels)
+    for (QLabel* label : controlsOf(*m_window).scaleLabels)
         texts << label->text();
     QCOMPARE(texts, QStringList({"0", "2", "4", "6", "8", "10", "50", "100", "150", "200", "250",
                                  "300", "350", "400", "450", "500"}));
 
     // Under the ground line, centred on their ticks.
-    QLabel* fifty = m_window->scaleLabels[6];
+    QLabel* fifty = controlsOf(*m_window).scaleLabels[6];
     QCOMPARE(fifty->y(), 32 + 429 + 2);
     QVERIFY(std::abs(fifty->geometry().center().x() - (56 + 127)) <= 1);
 }
 
 void TestScene::heightNumbersAreRightAligned()
 {
-    QLabel* eight = m_window->scaleLabels[4];
-    QLabel* ten = m_window->scaleLabels[5];
+    QLabel* eight = controlsOf(*m_window).scaleLabels[4];
+    QLabel* ten = controlsOf(*m_window).scaleLabels[5];
     QVERIFY(ten->x() < eight->x());
     // Both end 2 px left of the axis.
     QCOMPARE(ten->x() + ten->width(), 56 + 67 - 2);

@@ -1,3 +1,4 @@
+#include "FormControls.h"
 #include "Main.h"
 #include "WindowTestMain.h"
 
@@ -84,14 +85,16 @@ void TestShots::init()
 State TestShots::state() const
 {
     const TfrmMain& w = *m_window;
-    const bool inputs = w.btnHodit->isEnabled();
+    const bool inputs = controlsOf(w).btnHodit->isEnabled();
     // All inputs always switch together.
-    for (QWidget* input : {static_cast<QWidget*>(w.trbH0), static_cast<QWidget*>(w.trbV0),
-                           static_cast<QWidget*>(w.trbG), static_cast<QWidget*>(w.trbRychlost)})
+    for (QWidget* input :
+         {static_cast<QWidget*>(controlsOf(w).trbH0), static_cast<QWidget*>(controlsOf(w).trbV0),
+          static_cast<QWidget*>(controlsOf(w).trbG),
+          static_cast<QWidget*>(controlsOf(w).trbRychlost)})
         if (input->isEnabled() != inputs)
             return {};
-    return {inputs, w.tmrMain->isActive(), w.btnPauza->isEnabled(), w.btnPauza->text(),
-            !w.lblDolet->isHidden()};
+    return {inputs, controlsOf(w).tmrMain->isActive(), controlsOf(w).btnPauza->isEnabled(),
+            controlsOf(w).btnPauza->text(), !controlsOf(w).lblDolet->isHidden()};
 }
 
 // Fires and ticks until the shot lands; returns the landing tick.
@@ -100,7 +103,7 @@ int TestShots::fire(int maxTicks)
     m_window->btnHoditClick();
     for (int tick = 1; tick <= maxTicks; ++tick) {
         m_window->tmrMainTimer();
-        if (!m_window->tmrMain->isActive())
+        if (!controlsOf(*m_window).tmrMain->isActive())
             return tick;
     }
     return -1;
@@ -108,7 +111,7 @@ int TestShots::fire(int maxTicks)
 
 int TestShots::countColour(QRgb colour) const
 {
-    const QImage& image = m_window->imgPaint->canvasImage();
+    const QImage& image = controlsOf(*m_window).imgPaint->canvasImage();
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -121,7 +124,7 @@ void TestShots::stateTable_data()
     const Action fire = [](TfrmMain& w) { w.btnHoditClick(); };
     const Action tick = [](TfrmMain& w) { w.tmrMainTimer(); };
     const Action land = [](TfrmMain& w) {
-        while (w.tmrMain->isActive())
+        while (controlsOf(w).tmrMain->isActive())
             w.tmrMainTimer();
     };
     const Action pause = [](TfrmMain& w) { w.btnPauzaClick(); };
@@ -155,17 +158,17 @@ void TestShots::defaultShotLands()
 {
     m_window->btnHoditClick();
     // The range shows from the moment of firing, before the ball moves.
-    QCOMPARE(m_window->lblDolet->text(), QStringLiteral("Dolet: s = 221,31 m"));
-    QVERIFY(!m_window->lblDolet->isHidden());
+    QCOMPARE(controlsOf(*m_window).lblDolet->text(), QStringLiteral("Dolet: s = 221,31 m"));
+    QVERIFY(!controlsOf(*m_window).lblDolet->isHidden());
     int tick = 0;
-    while (m_window->tmrMain->isActive() && tick < 1000) {
+    while (controlsOf(*m_window).tmrMain->isActive() && tick < 1000) {
         m_window->tmrMainTimer();
         ++tick;
     }
     QCOMPARE(tick, 112);
-    QCOMPARE(m_window->shpMic->pos(), QPoint(386, 454));
-    QCOMPARE(m_window->lblDolet->text(), QStringLiteral("Dolet: s = 221,31 m"));
-    QVERIFY(!m_window->lblDolet->isHidden());
+    QCOMPARE(controlsOf(*m_window).shpMic->pos(), QPoint(386, 454));
+    QCOMPARE(controlsOf(*m_window).lblDolet->text(), QStringLiteral("Dolet: s = 221,31 m"));
+    QVERIFY(!controlsOf(*m_window).lblDolet->isHidden());
     QVERIFY(countColour(kOrange) > 300);
 
     // For a person to look at: the landed shot at a pixel ratio of 1.
@@ -178,7 +181,7 @@ void TestShots::sixShotsCycleColours()
     // Each shot from another height, so that every trail shows.
     const int heights[] = {100, 80, 60, 40, 20};
     for (int shot = 0; shot < 5; ++shot) {
-        m_window->trbH0->setValue(heights[shot]);
+        controlsOf(*m_window).trbH0->setValue(heights[shot]);
         QVERIFY(fire() > 0);
         for (int colour = 0; colour < 5; ++colour) {
             const int pixels = countColour(kTrailColours[colour]);
@@ -210,15 +213,15 @@ void TestShots::trailStaysInsideClip()
     QFETCH(int, h0);
     QFETCH(int, v0);
     QFETCH(int, g);
-    m_window->trbH0->setValue(h0);
-    m_window->trbV0->setValue(v0);
-    m_window->trbG->setValue(g);
-    m_window->trbRychlost->setValue(2);
+    controlsOf(*m_window).trbH0->setValue(h0);
+    controlsOf(*m_window).trbV0->setValue(v0);
+    controlsOf(*m_window).trbG->setValue(g);
+    controlsOf(*m_window).trbRychlost->setValue(2);
     QVERIFY(fire() > 0);
 
-    const QImage& image = m_window->imgPaint->canvasImage();
-    const int originX = m_window->originX;
-    const int originY = m_window->originY;
+    const QImage& image = controlsOf(*m_window).imgPaint->canvasImage();
+    const int originX = m_window->frame().origin.x();
+    const int originY = m_window->frame().origin.y();
     int trail = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -243,45 +246,45 @@ void TestShots::pauseResumesSameTrajectory()
     m_window->btnHoditClick();
     for (int i = 0; i < 40; ++i)
         m_window->tmrMainTimer();
-    const double t = m_window->dblT;
-    const QPoint ball = m_window->shpMic->pos();
+    const double t = m_window->shot().flight().t;
+    const QPoint ball = controlsOf(*m_window).shpMic->pos();
     m_window->btnPauzaClick();
     QTest::qWait(50); // the real timer stays quiet while paused
-    QVERIFY(m_window->dblT == t);
-    QCOMPARE(m_window->shpMic->pos(), ball);
+    QVERIFY(m_window->shot().flight().t == t);
+    QCOMPARE(controlsOf(*m_window).shpMic->pos(), ball);
 
     m_window->btnPauzaClick();
     int tick = 40;
-    while (m_window->tmrMain->isActive() && tick < 1000) {
+    while (controlsOf(*m_window).tmrMain->isActive() && tick < 1000) {
         m_window->tmrMainTimer();
         ++tick;
     }
     QCOMPARE(tick, 112);
-    QCOMPARE(m_window->shpMic->pos(), QPoint(386, 454));
+    QCOMPARE(controlsOf(*m_window).shpMic->pos(), QPoint(386, 454));
 
     m_window->btnPauzaClick();
     m_window->btnResetClick();
-    QCOMPARE(m_window->btnPauza->text(), QStringLiteral("Pauza"));
+    QCOMPARE(controlsOf(*m_window).btnPauza->text(), QStringLiteral("Pauza"));
     QCOMPARE(state(), kSetup);
 }
 
 void TestShots::shotWithoutGravityStaysDefined()
 {
-    m_window->trbG->setValue(0);
-    m_window->trbV0->setValue(3000);
-    m_window->trbRychlost->setValue(2);
+    controlsOf(*m_window).trbG->setValue(0);
+    controlsOf(*m_window).trbV0->setValue(3000);
+    controlsOf(*m_window).trbRychlost->setValue(2);
     m_window->btnHoditClick();
-    QCOMPARE(m_window->lblDolet->text(), QStringLiteral("Nikdy nedopadne"));
+    QCOMPARE(controlsOf(*m_window).lblDolet->text(), QStringLiteral("Nikdy nedopadne"));
     // Ten million ticks at 0.1 s: a shot left running for almost twelve days.
     for (int i = 0; i < 10'000'000; ++i)
         m_window->tmrMainTimer();
     QCOMPARE(state(), kFlying);
-    QCOMPARE(m_window->shpMic->y(), 214);
-    QCOMPARE(m_window->shpMic->x(), SceneGeometry::kPixelLimit);
+    QCOMPARE(controlsOf(*m_window).shpMic->y(), 214);
+    QCOMPARE(controlsOf(*m_window).shpMic->x(), SceneGeometry::kPixelLimit);
 
     m_window->btnResetClick();
     QCOMPARE(state(), kSetup);
-    QCOMPARE(m_window->shpMic->pos(), QPoint(116, 214));
+    QCOMPARE(controlsOf(*m_window).shpMic->pos(), QPoint(116, 214));
     QCOMPARE(countColour(kOrange), 0);
 }
 

@@ -1,4 +1,4 @@
-#include "platform/WaveReader.h"
+#include "model/WaveReader.h"
 
 #include <QResource>
 #include <QTest>

@@ -29,7 +29,6 @@ public:
     void setPenWidth(int width) { m_penWidth = width; }
     void setPenColor(QColor color) { m_penColor = color; }
     int penWidth() const { return m_penWidth; }
-    QColor penColor() const { return m_penColor; }
 
     void moveTo(QPoint point) { m_pos = point; }
     void lineTo(QPoint point);

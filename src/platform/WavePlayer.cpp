@@ -1,6 +1,6 @@
 #include "platform/WavePlayer.h"
 
-#include "platform/WaveReader.h"
+#include "model/WaveReader.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

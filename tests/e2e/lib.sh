@@ -6,7 +6,7 @@
 # and everything it creates removed, however the test ends.
 #
 # From a build directory: ctest -L e2e --output-on-failure
-# One test by hand:        bash tests/e2e/shot.sh build/src/zorbalet
+# One test by hand:        bash tests/e2e/shot.sh build/zorbalet
 #
 #   E2E_SCREEN   screen size, WIDTHxHEIGHT (default 1280x1024)
 #   E2E_TIMEOUT  seconds any wait may take before the test fails (default 20)

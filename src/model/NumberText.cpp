@@ -1,4 +1,4 @@
-#include "platform/NumberText.h"
+#include "model/NumberText.h"
 
 #include <QLocale>
 

@@ -1,10 +1,11 @@
-#include "FlightModel.h"
+#include "model/FlightModel.h"
 
-#include "platform/NumberText.h"
+#include "model/NumberText.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 double FlightModel::sliderValue(int position)
 {
@@ -20,40 +21,50 @@ double FlightModel::timeStep(int speedPosition)
     return double(steps[std::size_t(index)]);
 }
 
-double FlightModel::flightDistance() const
+double FlightModel::distanceAt(double time) const
 {
-    return dblV0 * dblT;
+    return v0 * time;
 }
 
-double FlightModel::flightHeight() const
+double FlightModel::heightAt(double time) const
 {
-    return dblH0 - ((0.5 * dblG) * dblT) * dblT;
+    return h0 - ((0.5 * g) * time) * time;
 }
 
 double FlightModel::landingTime() const
 {
-    return std::sqrt((2 * dblH0) / dblG);
+    return std::sqrt((2 * h0) / g);
 }
 
 double FlightModel::landingDistance() const
 {
-    return landingTime() * dblV0;
+    return landingTime() * v0;
+}
+
+double FlightModel::impactSpeed() const
+{
+    return std::sqrt(v0 * v0 + 2 * g * h0);
+}
+
+double FlightModel::impactAngleDegrees() const
+{
+    return std::atan2(std::sqrt(2 * g * h0), v0) * 180.0 / std::numbers::pi;
 }
 
 QString FlightModel::heightText() const
 {
-    return NumberText::fixed2(dblH0) + QStringLiteral(" m");
+    return NumberText::fixed2(h0) + QStringLiteral(" m");
 }
 
 QString FlightModel::speedText() const
 {
-    return NumberText::fixed2(dblV0) + QStringLiteral(" m/s");
+    return NumberText::fixed2(v0) + QStringLiteral(" m/s");
 }
 
 QString FlightModel::gravityText() const
 {
     // The exponent of m/s² is a label of its own beside this text.
-    return NumberText::fixed2(dblG) + QStringLiteral(" m/s");
+    return NumberText::fixed2(g) + QStringLiteral(" m/s");
 }
 
 QString FlightModel::rangeText() const

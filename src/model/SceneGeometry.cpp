@@ -1,4 +1,4 @@
-#include "SceneGeometry.h"
+#include "model/SceneGeometry.h"
 
 #include <cmath>
 
@@ -39,6 +39,11 @@ int imageX(const Frame& frame, double s)
 int imageY(const Frame& frame, double h)
 {
     return toPixel(frame.origin.y() - verticalPixels(h));
+}
+
+QPoint windowOrigin(const Frame& frame)
+{
+    return frame.paintPos + frame.origin;
 }
 
 QPoint controlPos(const Frame& frame, double s, double h, QSize size)

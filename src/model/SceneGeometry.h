@@ -37,6 +37,9 @@ double defaultXScale();
 int imageX(const Frame& frame, double s);
 int imageY(const Frame& frame, double h);
 
+// The axes' origin in window coordinates.
+QPoint windowOrigin(const Frame& frame);
+
 // Window position of a control of the given size centred on (s, h).
 QPoint controlPos(const Frame& frame, double s, double h, QSize size);
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+// The horizontal launch from a height without air resistance: constant speed
+// sideways, uniform acceleration downwards. Values are SI units.
+struct FlightModel
+{
+    double h0 = 0.0;         // launch height above the ground line, m
+    double v0 = 0.0;         // horizontal launch speed, m/s
+    double g = 0.0;          // gravitational acceleration, m/s²
+    double t = 0.0;          // simulated time since the shot began, s
+    double dt = timeStep(1); // simulated time added per tick, s
+
+    // A slider position as a physical value: position × 0.1.
+    static double sliderValue(int position);
+    // The time step for an animation-speed position 0, 1 or 2: 0.001, 0.01
+    // or 0.1 s, each the single-precision constant widened to double.
+    static double timeStep(int speedPosition);
+
+    // Horizontal distance from the launch point at time t (default: now).
+    double distanceAt(double time) const;
+    double flightDistance() const { return distanceAt(t); }
+    // Height above the ground line at time t (default: now). A ball dropped
+    // from the muzzle at the moment of firing stands at this height too.
+    double heightAt(double time) const;
+    double flightHeight() const { return heightAt(t); }
+    // A height of exactly zero is still in flight.
+    static bool hasLanded(double height) { return height < 0.0; }
+
+    bool neverLands() const { return g == 0.0; }
+    double landingTime() const;
+    double landingDistance() const;
+    // Speed and angle below the horizontal at the landing.
+    double impactSpeed() const;
+    double impactAngleDegrees() const;
+
+    // Called once per tick, after that tick's position has been used.
+    void advance() { t = dt + t; }
+
+    QString heightText() const;
+    QString speedText() const;
+    QString gravityText() const;
+    QString rangeText() const;
+};

@@ -1,0 +1,34 @@
+#include "model/ShotLog.h"
+
+bool ShotLog::fire(const FlightModel& flight)
+{
+    m_trailIndex = (m_trailIndex + 1) % kTrailColours;
+    const bool clears = m_trailIndex == 0;
+    if (clears)
+        for (LoggedShot& shot : m_shots)
+            shot.trailOnScreen = false;
+    LoggedShot shot;
+    shot.number = ++m_fired;
+    shot.h0 = flight.h0;
+    shot.v0 = flight.v0;
+    shot.g = flight.g;
+    if (!flight.neverLands()) {
+        shot.flightTime = flight.landingTime();
+        shot.range = flight.landingDistance();
+    }
+    shot.colourIndex = m_trailIndex;
+    m_shots.append(shot);
+    return clears;
+}
+
+void ShotLog::clearTrails()
+{
+    m_trailIndex = kTrailColours - 1;
+    for (LoggedShot& shot : m_shots)
+        shot.trailOnScreen = false;
+}
+
+void ShotLog::clear()
+{
+    m_shots.clear();
+}

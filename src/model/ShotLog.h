@@ -1,0 +1,45 @@
+#pragma once
+
+#include "model/FlightModel.h"
+
+#include <QList>
+
+#include <optional>
+
+// One shot fired this run, as the class would write it down.
+struct LoggedShot
+{
+    int number = 0; // 1, 2, … in order of firing
+    double h0 = 0.0;
+    double v0 = 0.0;
+    double g = 0.0;
+    std::optional<double> flightTime; // none: it never lands
+    std::optional<double> range;
+    int colourIndex = 0;       // of the five trail colours
+    bool trailOnScreen = true; // until the picture is cleared
+};
+
+// Every shot fired since the program started, and the trail colours in use:
+// five trails share the picture, and the sixth shot starts a clean one.
+class ShotLog
+{
+public:
+    static constexpr int kTrailColours = 5;
+
+    // Records a shot fired with these values. Returns true when it clears
+    // the picture (its trail takes the first colour again).
+    bool fire(const FlightModel& flight);
+    // The picture is cleared; the shots stay in the log.
+    void clearTrails();
+    // Forgets every shot; the trails on screen stay as they are.
+    void clear();
+
+    const QList<LoggedShot>& shots() const { return m_shots; }
+    // The colour of the current or last trail.
+    int trailIndex() const { return m_trailIndex; }
+
+private:
+    QList<LoggedShot> m_shots;
+    int m_trailIndex = kTrailColours - 1;
+    int m_fired = 0;
+};

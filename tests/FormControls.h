@@ -1,0 +1,96 @@
+#pragma once
+
+#include "CircleShape.h"
+#include "HoverImage.h"
+#include "PictureControl.h"
+#include "platform/TickTimer.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+#include <type_traits>
+
+// The simulation window's controls, found by the names the layout gives
+// them, as a test reaches them from outside the window.
+struct FormControls
+{
+    explicit FormControls(const QWidget& window)
+    {
+        const auto find = [&](auto*& control, const char* name) {
+            using Control = std::remove_pointer_t<std::remove_reference_t<decltype(control)>>;
+            control = window.findChild<Control*>(QLatin1String(name));
+            Q_ASSERT_X(control, "FormControls", name);
+        };
+        find(imgPaint, "imgPaint");
+        find(Image2, "Image2");
+        find(Image3, "Image3");
+        find(shpCenter, "shpCenter");
+        find(shpMic, "shpMic");
+        find(lblDolet, "lblDolet");
+        find(lblH0, "lblH0");
+        find(lblV0, "lblV0");
+        find(lblG, "lblG");
+        find(lblGindex, "lblGindex");
+        find(Label1, "Label1");
+        find(imgPanacek, "imgPanacek");
+        find(imgVykladOff, "imgVykladOff");
+        find(imgVykladOn, "imgVykladOn");
+        find(trbH0, "trbH0");
+        find(btnHodit, "btnHodit");
+        find(trbV0, "trbV0");
+        find(trbG, "trbG");
+        find(btnPauza, "btnPauza");
+        find(btnReset, "btnReset");
+        find(imgVyklad, "imgVyklad");
+        find(trbRychlost, "trbRychlost");
+        find(tmrMain, "tmrMain");
+        find(actVyklad, "actVyklad");
+        for (std::size_t i = 0; i < scaleLabels.size(); ++i)
+            scaleLabels[i] = window.findChild<QLabel*>(QStringLiteral("lblScale%1").arg(i));
+    }
+
+    PictureControl* imgPaint;
+    PictureControl* Image2;
+    PictureControl* Image3;
+    CircleShape* shpCenter;
+    CircleShape* shpMic;
+    QLabel* lblDolet;
+    QLabel* lblH0;
+    QLabel* lblV0;
+    QLabel* lblG;
+    QLabel* lblGindex;
+    QLabel* Label1;
+    PictureControl* imgPanacek;
+    PictureControl* imgVykladOff;
+    PictureControl* imgVykladOn;
+    QSlider* trbH0;
+    QPushButton* btnHodit;
+    QSlider* trbV0;
+    QSlider* trbG;
+    QPushButton* btnPauza;
+    QPushButton* btnReset;
+    THoverImage* imgVyklad;
+    QSlider* trbRychlost;
+    TickTimer* tmrMain;
+    QAction* actVyklad;
+    // The numbers on the axes: 0, 2, … 10 m up, then 50, 100, … 500 m along.
+    std::array<QLabel*, 16> scaleLabels{};
+};
+
+// The controls of a window, found once and kept while that window lives.
+inline const FormControls& controlsOf(const QWidget& window)
+{
+    static QPointer<const QWidget> owner;
+    static std::optional<FormControls> controls;
+    if (owner != &window || !controls) {
+        controls.emplace(window);
+        owner = &window;
+    }
+    return *controls;
+}
