@@ -2,6 +2,7 @@
 
 #include "Back.h"
 #include "platform/AutoSizeLabel.h"
+#include "platform/LightPalette.h"
 #include "platform/PixelFonts.h"
 
 #include <QCloseEvent>
@@ -15,6 +16,7 @@
 TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setupUi(this);
+    LightPalette::apply(this);
     PixelFonts::apply(this);
     // Every label of the layout sizes itself to its text in our face.
     for (QLabel* label : findChildren<QLabel*>())
