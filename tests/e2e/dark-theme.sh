@@ -57,6 +57,9 @@ e2e_start_program env QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark "$program
 grep -q 'libqgtk3\.so' "/proc/$E2E_PID/maps" ||
     e2e_fail "Qt's GTK 3 platform theme is not loaded (Debian package qt6-gtk-platformtheme)"
 e2e_ok "the GTK 3 platform theme is loaded"
+e2e_wait_painted
+[[ $(e2e_pixel 20 20) == 000000 ]] || e2e_fail "the backdrop is not black on the dark desktop"
+e2e_ok "the backdrop stays black"
 pictures dark
 
 for state in start landed; do
