@@ -23,12 +23,43 @@ endforeach()
 install(FILES ${icon_dir}/zorbalet.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
+# What Debian asks of every package: the licence terms, the history and a
+# manual page (English, and Czech, the program's own language). The history
+# and the pages are compressed as Debian does it, without a name or a time
+# stamp in the archive, so that the same sources make the same package.
+find_program(ZORBALET_GZIP gzip REQUIRED)
+set(doc_build_dir ${PROJECT_BINARY_DIR}/package-docs)
+set(packaged_docs)
+function(zorbalet_gzip source output)
+    add_custom_command(OUTPUT ${doc_build_dir}/${output}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${doc_build_dir}/cs
+        COMMAND sh -c "${ZORBALET_GZIP} -9n -c \"$1\" > \"$2\"" gzip
+            ${source} ${doc_build_dir}/${output}
+        DEPENDS ${source}
+        VERBATIM)
+    set(packaged_docs ${packaged_docs} ${doc_build_dir}/${output} PARENT_SCOPE)
+endfunction()
+zorbalet_gzip(${desktop_dir}/changelog changelog.gz)
+zorbalet_gzip(${PROJECT_SOURCE_DIR}/res/man/zorbalet.1 zorbalet.1.gz)
+zorbalet_gzip(${PROJECT_SOURCE_DIR}/res/man/cs/zorbalet.1 cs/zorbalet.1.gz)
+add_custom_target(package_docs ALL DEPENDS ${packaged_docs})
+
+install(FILES ${desktop_dir}/copyright ${doc_build_dir}/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zorbalet)
+install(FILES ${doc_build_dir}/zorbalet.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${doc_build_dir}/cs/zorbalet.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/cs/man1)
+
 # An installed program finds its libraries where the system keeps them; the
 # RPATH that Qt's project set-up gives it would only point at /usr/lib again,
 # which Debian's policy forbids.
 set_target_properties(zorbalet PROPERTIES INSTALL_RPATH "")
 
-set(ZORBALET_MAINTAINER "Zorbalet maintainers <maintainers@users.noreply.c-seed-9e458403.example>"
+# Build trees configured earlier keep the generated placeholder in their
+# cache; the project's own address replaces it there too.
+if(ZORBALET_MAINTAINER MATCHES "noreply")
+    unset(ZORBALET_MAINTAINER CACHE)
+endif()
+set(ZORBALET_MAINTAINER "Zorbalet developers <zorbalet@zorbalet.cz>"
     CACHE STRING "The Debian package's Maintainer field, as 'Name <address>'")
 
 set(CPACK_GENERATOR DEB)
@@ -47,9 +78,12 @@ It runs full screen, made for a teacher in front of a class.]=])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# dpkg-shlibdeps reads the libraries from the binary itself. The Qt plugins
-# loaded at run time (the X11 platform, SVG, sound) come in the packages of
-# the libraries they belong to, so nothing else needs naming.
+# dpkg-shlibdeps reads the libraries from the binary itself and adds them to
+# what is named here. Qt's platform plugins, without which no window opens,
+# are only recommended by libqt6gui6, so an installation without
+# recommendations would leave them out; the SVG and sound plugins come with
+# the libraries they belong to.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The build carries debugging information, which a user has no use for.
 set(CPACK_STRIP_FILES ON)

@@ -2,6 +2,7 @@
 
 #include "platform/AccessibleAlert.h"
 #include "platform/EmbeddedFonts.h"
+#include "platform/ThumbLengthStyle.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -19,7 +20,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     icon.addFile(QStringLiteral(":/icons/zorbalet-32.png"));
     setWindowIcon(icon);
     // One style and our own text face, so the window is the same everywhere.
-    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setStyle(new ThumbLengthStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     EmbeddedFonts::install();
     AccessibleAlert::install();
 }

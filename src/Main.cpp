@@ -2,6 +2,7 @@
 
 #include "Back.h"
 #include "platform/AutoSizeLabel.h"
+#include "platform/LightPalette.h"
 #include "platform/PixelFonts.h"
 #include "ui_frmMain.h"
 
@@ -17,6 +18,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TfrmMain>())
 {
     ui->setupUi(this);
+    LightPalette::apply(this);
     PixelFonts::apply(this);
     // Every label of the layout sizes itself to its text in our face.
     for (QLabel* label : findChildren<QLabel*>())

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The Debian package as a user meets it: CPack makes it from the build, dpkg
-# installs it, the validators accept its menu entry and AppStream data, the
-# menu's command starts the installed program, its close glyph ends it with
-# exit code 0, and the package is removed again, so that the machine is left
-# as it was, however the test ends.
+# The Debian package as a user meets it: CPack makes it from the build,
+# lintian finds no error and no warning in it, apt-get installs it without
+# recommended packages, the validators accept its menu entry and AppStream
+# data, its licence, history and manual pages are in place, the menu's
+# command starts the installed program, its close glyph ends it with exit
+# code 0, and the package is removed again, so that the machine is left as it
+# was, however the test ends.
 # Usage: package.sh BUILD_DIR (as root, or as a user who may sudo without a
 # password; otherwise the test is skipped)
 source "$(dirname "$0")/lib.sh"
@@ -113,19 +115,32 @@ debs=("$pkgdir"/zorbalet_*.deb)
 deb=${debs[0]}
 e2e_ok "cpack made ${deb##*/} in $((SECONDS - started)) s"
 
+# Debian's own checks: an error or a warning fails the test; lintian's
+# informational notes are only shown.
+lintian --display-info "$deb" >"$E2E_TMP/lintian.log" 2>&1 || true
+grep -v 'running with root privileges' "$E2E_TMP/lintian.log" || true
+if grep -q '^[EW]: ' "$E2E_TMP/lintian.log"; then
+    e2e_fail "lintian reports errors or warnings"
+fi
+e2e_ok "lintian reports no error and no warning"
+
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ "$depends" == *libqt6gui6* && "$depends" == *libqt6multimedia6* ]] ||
     e2e_fail "the package does not depend on the Qt libraries: Depends: $depends"
-e2e_ok "Depends found from the binary: $depends"
+# The platform plugins are only a recommendation of libqt6gui6.
+[[ "$depends" == *qt6-qpa-plugins* ]] ||
+    e2e_fail "the package does not depend on Qt's platform plugins: Depends: $depends"
+e2e_ok "Depends: $depends"
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+[[ "$maintainer" =~ ^[^\<\>]+\ \<[^@\ ]+@[^@\ ]+\>$ && ! "$maintainer" =~ noreply|example ]] ||
+    e2e_fail "Maintainer is not a plain project address: $maintainer"
+e2e_ok "Maintainer: $maintainer"
 
 as_root touch "$marker"
 owned=1
-e2e_log "installing ${deb##*/}"
-if ! dpkg_waiting dpkg -i "$deb" >/dev/null; then
-    e2e_log "dpkg left dependencies missing; apt-get brings them"
-    dpkg_waiting apt-get install -f -y -q -o DPkg::Lock::Timeout=300 >/dev/null ||
-        e2e_fail "apt-get could not complete the installation"
-fi
+e2e_log "installing ${deb##*/} without recommended packages"
+dpkg_waiting apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=300 "$deb" \
+    >/dev/null || e2e_fail "apt-get could not install ${deb##*/}"
 installed_packages | comm -13 "$E2E_TMP/before" - | grep -vx zorbalet >"$E2E_TMP/added" || true
 [[ "$(package_state)" == "ii " ]] || e2e_fail "the package is not installed: state '$(package_state)'"
 e2e_ok "installed"
@@ -133,12 +148,19 @@ e2e_ok "installed"
 dpkg -L zorbalet >"$E2E_TMP/files"
 for file in /usr/bin/zorbalet /usr/share/applications/zorbalet.desktop \
     /usr/share/icons/hicolor/{16x16,32x32,48x48,256x256}/apps/zorbalet.png \
-    /usr/share/icons/hicolor/scalable/apps/zorbalet.svg; do
+    /usr/share/icons/hicolor/scalable/apps/zorbalet.svg \
+    /usr/share/doc/zorbalet/{copyright,changelog.gz} \
+    /usr/share/man/{,cs/}man1/zorbalet.1.gz; do
     grep -qx "$file" "$E2E_TMP/files" && [[ -s "$file" ]] || e2e_fail "$file is not installed"
 done
 metainfo=$(grep -x '/usr/share/metainfo/.*\.metainfo\.xml' "$E2E_TMP/files") ||
     e2e_fail "no AppStream metadata is installed"
-e2e_ok "program, menu entry, icons and $metainfo are in place"
+e2e_ok "program, menu entry, icons, licence, history, manual pages and $metainfo are in place"
+grep -qx 'License: GPL-3.0-or-later' /usr/share/doc/zorbalet/copyright ||
+    e2e_fail "the copyright file does not grant the program's licence"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+    e2e_fail "the AppStream data names another licence"
+e2e_ok "the copyright file and the AppStream data name GPL-3.0-or-later"
 
 desktop=/usr/share/applications/zorbalet.desktop
 desktop-file-validate "$desktop" || e2e_fail "desktop-file-validate rejects $desktop"
