@@ -13,6 +13,8 @@
 #include <memory>
 
 class QLabel;
+class CaptionOverlay;
+class PlaybackClock;
 
 // The simulation window: the scene, the cannon and its ball, the sliders that
 // set height, speed and gravity, the buttons that fire, pause and reset a
@@ -77,4 +79,8 @@ private:
     void announceRange();
 
     WavePlayer m_player;
+    // The explanation's captions, off at start, and the time they follow.
+    CaptionOverlay* m_captions = nullptr;
+    PlaybackClock* m_clock = nullptr;
+    qint64 m_soundMs = 0;
 };

@@ -1,7 +1,11 @@
-# The recording behind the loudspeaker: reading WAVE files, and playing the
-# recording through a real sound server whose output the tests record.
+# The recording behind the loudspeaker: reading WAVE files and its captions,
+# and playing the recording through a real sound server whose output the tests record.
 
 zorbalet_test(tst_wavereader)
+zorbalet_test(tst_cuereader)
+zorbalet_test(tst_captionoverlay)
+target_compile_definitions(tst_cuereader PRIVATE
+    ZORBALET_COMMENTARY_TEXT="${PROJECT_SOURCE_DIR}/res/commentary.txt")
 zorbalet_test(tst_commentary)
 
 # A private PulseAudio server with a null sink, started once for the tests
