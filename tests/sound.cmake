@@ -32,3 +32,15 @@ add_test(NAME tst_commentary_silent COMMAND tst_commentary staysSilentWithoutSou
 set_tests_properties(tst_commentary_silent PROPERTIES
     ENVIRONMENT "${ZORBALET_TEST_ENV};PULSE_SERVER=unix:${CMAKE_CURRENT_BINARY_DIR}/no-sound-server"
     TIMEOUT 60)
+
+# Captions against what the null sink heard, and on the clock with no server.
+zorbalet_test(tst_captiontiming)
+set_tests_properties(tst_captiontiming PROPERTIES
+    FIXTURES_REQUIRED pulse
+    RESOURCE_LOCK pulse_server
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${pulse_runtime};PULSE_COOKIE=${pulse_runtime}/config/pulse/cookie"
+    TIMEOUT 300)
+add_test(NAME tst_captiontiming_silent COMMAND tst_captiontiming captionsRunOnTheClockWithoutSound)
+set_tests_properties(tst_captiontiming_silent PROPERTIES
+    ENVIRONMENT "${ZORBALET_TEST_ENV};PULSE_SERVER=unix:${CMAKE_CURRENT_BINARY_DIR}/no-sound-server"
+    TIMEOUT 60)
