@@ -12,6 +12,8 @@
 #include <memory>
 
 class QLabel;
+class CaptionOverlay;
+class PlaybackClock;
 namespace Ui {
 class TfrmMain;
 }
@@ -81,4 +83,8 @@ private:
     qsizetype m_soundSize = 0;
     std::unique_ptr<char, decltype(&std::free)> m_soundCopy{nullptr, &std::free};
     WavePlayer m_player;
+    // The explanation's captions, off at start, and the time they follow.
+    CaptionOverlay* m_captions = nullptr;
+    PlaybackClock* m_clock = nullptr;
+    qint64 m_soundMs = 0;
 };

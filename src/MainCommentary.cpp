@@ -1,11 +1,19 @@
-// The spoken explanation behind the loudspeaker.
+// The spoken explanation behind the loudspeaker, and its captions.
+#include "CaptionOverlay.h"
 #include "Main.h"
+#include "platform/PlaybackClock.h"
+#include "model/WaveReader.h"
 
 #include "ui_frmMain.h"
 
 #include <QResource>
+#include <QShortcut>
 
 #include <cstring>
+
+namespace {
+constexpr int kCaptionGap = 4; // between the captions and the axes' lines
+} // namespace
 
 void TfrmMain::prepareCommentary()
 {
@@ -15,6 +23,20 @@ void TfrmMain::prepareCommentary()
     // Zero-filled and not touched until the first click, so the pages cost
     // no memory until then.
     m_soundCopy.reset(static_cast<char*>(std::calloc(std::size_t(m_soundSize) + 1, 1)));
+    if (const auto sound = readWave(m_soundData, m_soundSize))
+        m_soundMs = sound->sampleBytes / (2 * sound->channels) * 1000 / sound->sampleRate;
+
+    const QResource cueFile(QStringLiteral(":/WAVE/commentary.vtt"));
+    const QByteArray cueBytes = cueFile.uncompressedData();
+    m_clock = new PlaybackClock(m_player, this);
+    m_captions = new CaptionOverlay(this);
+    m_captions->setObjectName(QStringLiteral("captions"));
+    m_captions->setCues(readCues(cueBytes.constData(), cueBytes.size()).cues);
+    m_captions->setPositionSource([this] { return m_clock->positionMs(); });
+    connect(m_clock, &PlaybackClock::stopped, m_captions, &CaptionOverlay::stop);
+    // C turns the captions on and off.
+    connect(new QShortcut(QKeySequence(Qt::Key_C), this), &QShortcut::activated, m_captions,
+            [this] { m_captions->setCaptionsOn(!m_captions->captionsOn()); });
 }
 
 void TfrmMain::imgVykladClick()
@@ -24,6 +46,14 @@ void TfrmMain::imgVykladClick()
         return;
     std::memcpy(m_soundCopy.get(), m_soundData, std::size_t(m_soundSize));
     m_player.play(m_soundCopy.get(), m_soundSize);
+    // Right of the vertical axis and its numbers, standing just above the
+    // ground line so that the distance numbers under it stay clear.
+    const QPoint origin = SceneGeometry::windowOrigin(m_frame);
+    m_captions->setArea(QRect(QPoint(origin.x() + kCaptionGap, m_frame.paintPos.y()),
+                              QPoint(ui->imgPaint->geometry().right() - kCaptionGap,
+                                     origin.y() - kCaptionGap)));
+    m_clock->start(m_soundMs);
+    m_captions->start();
 }
 
 void TfrmMain::imgVykladMouseEnter()

@@ -1,7 +1,11 @@
-# The recording behind the loudspeaker: reading WAVE files, and playing the
-# recording through a real sound server whose output the tests record.
+# The recording behind the loudspeaker: reading WAVE files and its captions,
+# and playing the recording through a real sound server whose output the tests record.
 
 zorbalet_test(tst_wavereader)
+zorbalet_test(tst_cuereader)
+zorbalet_test(tst_captionoverlay)
+target_compile_definitions(tst_cuereader PRIVATE
+    ZORBALET_COMMENTARY_TEXT="${PROJECT_SOURCE_DIR}/res/commentary.txt")
 zorbalet_test(tst_commentary)
 
 # A private PulseAudio server with a null sink, started once for the tests
@@ -26,5 +30,17 @@ set_tests_properties(tst_commentary PROPERTIES
 # that does not exist, which also keeps libpulse from spawning a server.
 add_test(NAME tst_commentary_silent COMMAND tst_commentary staysSilentWithoutSoundServer)
 set_tests_properties(tst_commentary_silent PROPERTIES
+    ENVIRONMENT "${ZORBALET_TEST_ENV};PULSE_SERVER=unix:${CMAKE_CURRENT_BINARY_DIR}/no-sound-server"
+    TIMEOUT 60)
+
+# Captions against what the null sink heard, and on the clock with no server.
+zorbalet_test(tst_captiontiming)
+set_tests_properties(tst_captiontiming PROPERTIES
+    FIXTURES_REQUIRED pulse
+    RESOURCE_LOCK pulse_server
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${pulse_runtime};PULSE_COOKIE=${pulse_runtime}/config/pulse/cookie"
+    TIMEOUT 300)
+add_test(NAME tst_captiontiming_silent COMMAND tst_captiontiming captionsRunOnTheClockWithoutSound)
+set_tests_properties(tst_captiontiming_silent PROPERTIES
     ENVIRONMENT "${ZORBALET_TEST_ENV};PULSE_SERVER=unix:${CMAKE_CURRENT_BINARY_DIR}/no-sound-server"
     TIMEOUT 60)

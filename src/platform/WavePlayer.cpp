@@ -53,11 +53,13 @@ void WavePlayer::play(const char* wave, qsizetype size)
     connect(m_sink.get(), &QAudioSink::stateChanged, this, &WavePlayer::onStateChanged,
             Qt::QueuedConnection);
     m_sink->start(&m_buffer);
+    emit started();
 }
 
 void WavePlayer::stop()
 {
     m_drainPoll.stop();
+    const bool wasPlaying = m_sink != nullptr;
     // Qt's PulseAudio sink runs the event loop in its destructor, where a
     // click may start the next sound; so the sink is taken out and the bytes
     // released before it is destroyed, and whatever started meanwhile is
@@ -69,11 +71,21 @@ void WavePlayer::stop()
         m_buffer.setBuffer(nullptr);
         m_samples.clear();
     }
+    if (wasPlaying)
+        emit stopped();
 }
 
 bool WavePlayer::isPlaying() const
 {
     return m_sink != nullptr;
+}
+
+qint64 WavePlayer::playedMs() const
+{
+    // Qt 6.4's PulseAudio sink reports the server's read position minus its
+    // latency, interpolated between the server's timing reports; checked
+    // against the null sink's monitor in tst_captiontiming.
+    return m_sink ? std::min(m_sink->processedUSecs(), m_durationUs) / 1000 : 0;
 }
 
 void WavePlayer::onStateChanged()

@@ -27,6 +27,16 @@ public:
     void stop();
     // True from play() until the last sample has been heard, or stop().
     bool isPlaying() const;
+    // How far into the sound the listener is: what the server reports as
+    // played, which excludes what it still holds in its buffers. 0 when not
+    // playing.
+    qint64 playedMs() const;
+
+signals:
+    // started() once play() has handed the sound to an audio output;
+    // stopped() when that sound has been heard to its end or was stopped.
+    void started();
+    void stopped();
 
 private:
     void onStateChanged();

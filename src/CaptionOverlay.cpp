@@ -1,0 +1,171 @@
+#include "CaptionOverlay.h"
+
+#include "platform/AccessibleAlert.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace {
+constexpr int kFontPixels = 19;
+constexpr int kMaxLines = 2;
+constexpr int kPaddingX = 8;
+constexpr int kPaddingY = 3;
+const QColor kBackground(0, 0, 0, 170);
+// Often enough that a caption is never a frame late at 60 Hz.
+constexpr int kPollMs = 15;
+} // namespace
+
+CaptionOverlay::CaptionOverlay(QWidget* parent) : QLabel(parent)
+{
+    QLabel::hide();
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // "Arial" is the name the embedded Liberation Sans answers to.
+    QFont face(QStringLiteral("Arial"));
+    face.setPixelSize(kFontPixels);
+    setFont(face);
+    setProperty(AccessibleAlert::kProperty, true);
+    setAccessibleDescription(QStringLiteral("Titulky"));
+    m_poll.setInterval(kPollMs);
+    connect(&m_poll, &QTimer::timeout, this, &CaptionOverlay::refresh);
+}
+
+void CaptionOverlay::setCues(const QList<Cue>& cues)
+{
+    m_cues = cues;
+    m_cue = nullptr;
+    refresh();
+}
+
+void CaptionOverlay::setPositionSource(Position position)
+{
+    m_position = std::move(position);
+}
+
+void CaptionOverlay::setArea(const QRect& area)
+{
+    m_area = area;
+    m_lines.clear();
+    refresh();
+}
+
+void CaptionOverlay::setCaptionsOn(bool on)
+{
+    m_on = on;
+    m_cue = nullptr;
+    refresh();
+}
+
+void CaptionOverlay::start()
+{
+    m_cue = nullptr;
+    m_poll.start();
+    refresh();
+}
+
+void CaptionOverlay::stop()
+{
+    m_poll.stop();
+    m_cue = nullptr;
+    showLines({});
+}
+
+void CaptionOverlay::refresh()
+{
+    const std::optional<qint64> at = m_position ? m_position() : std::nullopt;
+    if (!at) {
+        stop();
+        return;
+    }
+    const Cue* cue = m_on ? cueAt(m_cues, *at) : nullptr;
+    if (!cue) {
+        m_cue = nullptr;
+        showLines({});
+        return;
+    }
+    // A cue too long for two lines shows in pairs of lines, each for a share
+    // of the cue's time in proportion to its letters.
+    const QStringList lines = wrapped(cue->text);
+    const qsizetype letters = std::max<qsizetype>(1, cue->text.size());
+    const qint64 reached = (*at - cue->startMs) * letters / (cue->endMs - cue->startMs);
+    qsizetype first = 0, counted = 0;
+    while (first + kMaxLines < lines.size()) {
+        qsizetype pair = 0;
+        for (int i = 0; i < kMaxLines; ++i)
+            pair += lines[first + i].size() + 1;
+        if (counted + pair > reached)
+            break;
+        counted += pair;
+        first += kMaxLines;
+    }
+    const bool fresh = cue != m_cue;
+    m_cue = cue;
+    // Screen readers get the whole sentence, set before it shows, and once.
+    if (fresh)
+        setText(cue->text);
+    showLines(lines.mid(first, kMaxLines));
+    if (fresh) {
+        AccessibleAlert::announce(this);
+        emit announced(cue->text);
+    }
+}
+
+QStringList CaptionOverlay::shownLines() const
+{
+    return isHidden() ? QStringList() : m_lines;
+}
+
+QStringList CaptionOverlay::wrapped(const QString& text) const
+{
+    QStringList lines;
+    QTextLayout layout(text, font());
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const qreal width = std::max(1, m_area.width() - 2 * kPaddingX);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+void CaptionOverlay::showLines(const QStringList& lines)
+{
+    if (lines.isEmpty()) {
+        m_lines.clear();
+        QLabel::hide();
+        return;
+    }
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int width = std::min(widest + 2 * kPaddingX, m_area.width());
+    const int height = int(lines.size()) * metrics.lineSpacing() + 2 * kPaddingY;
+    const QRect box(m_area.left() + (m_area.width() - width) / 2, m_area.bottom() + 1 - height,
+                    width, height);
+    if (lines == m_lines && geometry() == box && isVisible())
+        return;
+    m_lines = lines;
+    setGeometry(box);
+    raise();
+    QLabel::show();
+    update();
+}
+
+void CaptionOverlay::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), kBackground);
+    painter.setPen(Qt::white);
+    painter.setFont(font());
+    const QFontMetrics metrics(font());
+    for (qsizetype i = 0; i < m_lines.size(); ++i)
+        painter.drawText(
+            QRect(0, kPaddingY + int(i) * metrics.lineSpacing(), width(), metrics.lineSpacing()),
+            Qt::AlignCenter, m_lines[i]);
+}

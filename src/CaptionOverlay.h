@@ -1,0 +1,66 @@
+#pragma once
+
+#include "model/CueReader.h"
+
+#include <QLabel>
+#include <QList>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+// The caption of the spoken explanation, over the bottom of the scene: the
+// cue current at the position the sound has reached, centred, wrapped at
+// words into at most two lines (a longer cue shows two lines at a time, each
+// pair for its share of the cue's time), white on translucent black. Screen
+// readers are told each new cue. Hidden while off, between cues and when the
+// sound is not playing.
+class CaptionOverlay : public QLabel
+{
+    Q_OBJECT
+
+public:
+    // Milliseconds into the sound, or nothing when it is not playing.
+    using Position = std::function<std::optional<qint64>()>;
+
+    explicit CaptionOverlay(QWidget* parent);
+
+    void setCues(const QList<Cue>& cues);
+    void setPositionSource(Position position);
+    // Where captions may go, in the parent's coordinates: they stand on its
+    // bottom edge, centred between its sides, no wider than it.
+    void setArea(const QRect& area);
+
+    void setCaptionsOn(bool on);
+    bool captionsOn() const { return m_on; }
+
+    // The sound has started: follow it until it stops.
+    void start();
+    void stop();
+    // Shows what belongs to the position now; the timer calls it while the
+    // sound plays.
+    void refresh();
+
+    // The lines on screen, empty when hidden.
+    QStringList shownLines() const;
+
+signals:
+    // A new cue has been shown and announced to assistive technology.
+    void announced(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QStringList wrapped(const QString& text) const;
+    void showLines(const QStringList& lines);
+
+    QList<Cue> m_cues;
+    Position m_position;
+    QRect m_area;
+    bool m_on = false;
+    QTimer m_poll;
+    const Cue* m_cue = nullptr;
+    QStringList m_lines;
+};
