@@ -1,8 +1,11 @@
 #include "SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusContext>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QStringList>
 #include <QVariantMap>
@@ -13,7 +16,7 @@ namespace {
 // org.freedesktop.Application, as desktops call it for a D-Bus activatable
 // menu entry. The program opens no files and offers no actions, so every
 // request simply brings it to the front.
-class ApplicationAdaptor : public QDBusAbstractAdaptor
+class ApplicationAdaptor : public QDBusAbstractAdaptor, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
@@ -24,18 +27,25 @@ public:
     {}
 
 public slots:
-    void Activate(const QVariantMap& /*platformData*/) { emit m_instance->activationRequested(); }
-    void Open(const QStringList& /*uris*/, const QVariantMap& /*platformData*/)
-    {
-        emit m_instance->activationRequested();
-    }
+    void Activate(const QVariantMap& /*platformData*/) { activate(); }
+    void Open(const QStringList& /*uris*/, const QVariantMap& /*platformData*/) { activate(); }
     void ActivateAction(const QString& /*name*/, const QVariantList& /*parameter*/,
                         const QVariantMap& /*platformData*/)
     {
-        emit m_instance->activationRequested();
+        activate();
     }
 
 private:
+    void activate()
+    {
+        // A start that asked while this program was quitting would
+        // otherwise end too, and leave the user with nothing.
+        if (m_instance->isServing())
+            emit m_instance->activationRequested();
+        else
+            sendErrorReply(QDBusError::Failed, QStringLiteral("Zorbalet is quitting"));
+    }
+
     SingleInstance* m_instance;
 };
 
@@ -56,6 +66,24 @@ QVariantMap platformData()
 SingleInstance::SingleInstance(QObject* parent) : QObject(parent)
 {
     new ApplicationAdaptor(this);
+    // Once the program is on its way out, a new start runs on its own.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            &SingleInstance::release);
+}
+
+SingleInstance::~SingleInstance()
+{
+    release();
+}
+
+void SingleInstance::release()
+{
+    if (!m_serving)
+        return;
+    m_serving = false;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bus.unregisterService(QString::fromLatin1(serviceName));
+    bus.unregisterObject(QString::fromLatin1(objectPath));
 }
 
 bool SingleInstance::claimOrActivateRunning(std::chrono::milliseconds timeout)
@@ -72,9 +100,13 @@ bool SingleInstance::claimOrActivateRunning(std::chrono::milliseconds timeout)
     const auto claim =
         bus.interface()->registerService(service, QDBusConnectionInterface::DontQueueService,
                                          QDBusConnectionInterface::DontAllowReplacement);
-    if (!claim.isValid() || claim.value() == QDBusConnectionInterface::ServiceRegistered)
+    if (claim.isValid() && claim.value() == QDBusConnectionInterface::ServiceRegistered) {
+        m_serving = true;
         return true;
+    }
     bus.unregisterObject(path);
+    if (!claim.isValid())
+        return true;
 
     QDBusMessage call = QDBusMessage::createMethodCall(
         service, path, QStringLiteral("org.freedesktop.Application"), QStringLiteral("Activate"));
@@ -84,7 +116,7 @@ bool SingleInstance::claimOrActivateRunning(std::chrono::milliseconds timeout)
         return false;
     // A program that hangs, or a stranger that holds the name, must not keep
     // the user from working: this start runs on its own.
-    qInfo("%s is taken but did not answer (%s); starting anyway", serviceName,
+    qInfo("%s is taken, but its owner did not come to the front (%s); starting anyway", serviceName,
           qPrintable(answer.errorName()));
     return true;
 }

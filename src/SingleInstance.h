@@ -20,13 +20,23 @@ public:
     static constexpr auto objectPath = "/cz/zorbalet/Zorbalet";
 
     explicit SingleInstance(QObject* parent = nullptr);
+    ~SingleInstance() override;
 
     // True when this start is the one to run: it owns the name, there is no
     // session bus, or the owner did not answer within the timeout. False when
     // a running program answered and came to the front; this one should end.
     bool claimOrActivateRunning(std::chrono::milliseconds timeout = std::chrono::seconds(1));
 
+    // Whether this program owns the name and answers for it.
+    bool isServing() const { return m_serving; }
+
+    // Gives the name up; done when the program starts to quit.
+    void release();
+
 signals:
     // A later start, or the desktop, asks for the running program.
     void activationRequested();
+
+private:
+    bool m_serving = false;
 };

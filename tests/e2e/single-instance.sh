@@ -3,7 +3,8 @@
 #   second-start  a second start, while another window covers the first, ends
 #                 at once with exit code 0 and shows nothing; the first comes
 #                 back to the front, backdrop and simulation window, and has
-#                 the keyboard
+#                 the keyboard; closed and started again at once, it opens
+#                 again
 #   no-bus        without a session bus two starts give two programs, and
 #                 both end with exit code 0
 #   hung-owner    a program that holds the name but never answers delays a
@@ -97,7 +98,17 @@ second_start() {
     [[ "$differ" == 0 ]] ||
         e2e_fail "the part of the simulation window that was covered differs in $differ pixels from before"
     e2e_ok "the backdrop covers the other window, and the simulation window shows where it was covered"
-    close_program "the first program"
+
+    # Closed and started again at once, as a teacher starts afresh: the new
+    # start must not hand over to the program on its way out.
+    local first=$E2E_PID
+    e2e_click 781 29
+    e2e_start_program "$program"
+    rc=0
+    wait "$first" || rc=$?
+    ((rc == 0)) || e2e_fail "the first program ended with exit code $rc"
+    e2e_ok "closed and started again at once: the first ended with exit code 0, the new start shows its windows"
+    close_program "the new program"
 }
 
 no_bus() {
@@ -135,7 +146,7 @@ hung_owner() {
     started=$(now_ms)
     e2e_start_program "$program"
     e2e_ok "the program opened its windows after $(($(now_ms) - started)) ms"
-    grep -q 'did not answer' "$E2E_TMP/program.log" ||
+    grep -q 'did not come to the front' "$E2E_TMP/program.log" ||
         e2e_fail "the program did not ask the name's owner: $(cat "$E2E_TMP/program.log")"
     e2e_wait_painted
     close_program "the program"
