@@ -6,12 +6,28 @@ set(ZORBALET_APP_ID cz.zorbalet.Zorbalet)
 set(desktop_dir ${PROJECT_SOURCE_DIR}/res/desktop)
 set(icon_dir ${PROJECT_SOURCE_DIR}/res/icons)
 
-# The menu entry's file name is what the AppStream data launches, so both
-# keep the names they have in res/desktop.
-install(FILES ${desktop_dir}/zorbalet.desktop
+# The menu entry is D-Bus activatable, so its file is named after the bus name
+# the program claims, its application id; the AppStream data launches it by
+# that name too.
+install(FILES ${desktop_dir}/${ZORBALET_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${desktop_dir}/${ZORBALET_APP_ID}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The session bus starts the program when a desktop activates the menu entry
+# and it is not running yet. The bus runs the command without a search path,
+# so the file names the installed program in full; it is written at install
+# time, when the prefix is the one the files really go to (CPack's /usr, or
+# the prefix of `cmake --install`). The desktop entry needs no such path: a
+# desktop runs its Exec line through the search path.
+set(service ${PROJECT_BINARY_DIR}/${ZORBALET_APP_ID}.service)
+install(CODE "
+    set(ZORBALET_APP_ID ${ZORBALET_APP_ID})
+    set(ZORBALET_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/zorbalet\")
+    configure_file(\"${desktop_dir}/${ZORBALET_APP_ID}.service.in\" \"${service}\" @ONLY)
+    file(INSTALL \"${service}\"
+        DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/dbus-1/services\")
+")
 
 # The hand-drawn sizes keep menus and panels sharp; the SVG serves every other
 # size.

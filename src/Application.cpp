@@ -14,7 +14,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Zorbalet"));
     setApplicationDisplayName(QStringLiteral("Zorbalet"));
-    setDesktopFileName(QStringLiteral("zorbalet"));
+    setDesktopFileName(QStringLiteral("cz.zorbalet.Zorbalet"));
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/zorbalet-16.png"));
     icon.addFile(QStringLiteral(":/icons/zorbalet-32.png"));

@@ -29,3 +29,14 @@ void TfrmBack::FormActivate()
     m_front->raise();
     m_front->activateWindow();
 }
+
+void TfrmBack::bringToFront()
+{
+    if (appClosing)
+        return;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    FormActivate();
+}

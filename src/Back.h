@@ -23,6 +23,10 @@ public:
 
 public slots:
     void FormActivate();
+    // Another start, or the desktop, asks for the program: the backdrop comes
+    // up first, then the simulation window over it, as after a click on the
+    // backdrop.
+    void bringToFront();
 
 protected:
     bool event(QEvent* event) override;

@@ -2,8 +2,11 @@
 # Sourced by every end-to-end test. It gives the test a private X display with
 # a window manager, starts the real program on it, and offers what a user does
 # and sees: clicks at window coordinates, the colours of the screen's pixels,
-# screenshots, and the program's exit code. Everything it starts is stopped,
-# and everything it creates removed, however the test ends.
+# screenshots, and the program's exit code. Every test has a D-Bus session
+# bus of its own, as a desktop session has: without one, libdbus on a machine
+# with dbus-x11 would launch a bus of its own that outlives the test.
+# Everything it starts is stopped, and everything it creates removed, however
+# the test ends.
 #
 # From a build directory: ctest -L e2e --output-on-failure
 # One test by hand:        bash tests/e2e/shot.sh build/zorbalet
@@ -23,6 +26,7 @@ E2E_SCREEN_H=${E2E_SCREEN#*x}
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/zorbalet-e2e.XXXXXX")
 E2E_XVFB_PID=
 E2E_WM_PID=
+E2E_BUS_PID=
 E2E_PID=      # the program
 E2E_RC=       # its exit code, once e2e_wait_exit has seen it end
 E2E_HELPERS=() # watchers a test starts beside the program
@@ -60,6 +64,7 @@ e2e_cleanup() {
     for pid in "${E2E_HELPERS[@]}"; do e2e_stop "$pid"; done
     e2e_stop "$E2E_WM_PID"
     e2e_stop "$E2E_XVFB_PID"
+    e2e_stop "$E2E_BUS_PID"
     rm -rf "$E2E_TMP"
     exit "$rc"
 }
@@ -79,6 +84,19 @@ e2e_wait_until() {
         sleep 0.1
     done
 }
+
+# Starts a private session bus and exports its address. The daemon writes the
+# address once it listens, so a non-empty file means the bus is ready.
+e2e_start_bus() {
+    local address=$E2E_TMP/bus.address
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$E2E_TMP/bus" \
+        --print-address=3 3>"$address" >"$E2E_TMP/dbus.log" 2>&1 &
+    E2E_BUS_PID=$!
+    e2e_wait_until "$E2E_TIMEOUT" test -s "$address" || e2e_fail "the session bus did not start"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$address")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+e2e_start_bus
 
 # Starts Xvfb on the first free display from :90 up and exports DISPLAY.
 # Tests running side by side may race for a number; the lock file names the

@@ -146,7 +146,9 @@ installed_packages | comm -13 "$E2E_TMP/before" - | grep -vx zorbalet >"$E2E_TMP
 e2e_ok "installed"
 
 dpkg -L zorbalet >"$E2E_TMP/files"
-for file in /usr/bin/zorbalet /usr/share/applications/zorbalet.desktop \
+desktop=/usr/share/applications/cz.zorbalet.Zorbalet.desktop
+service=/usr/share/dbus-1/services/cz.zorbalet.Zorbalet.service
+for file in /usr/bin/zorbalet "$desktop" "$service" \
     /usr/share/icons/hicolor/{16x16,32x32,48x48,256x256}/apps/zorbalet.png \
     /usr/share/icons/hicolor/scalable/apps/zorbalet.svg \
     /usr/share/doc/zorbalet/{copyright,changelog.gz} \
@@ -162,13 +164,18 @@ grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
     e2e_fail "the AppStream data names another licence"
 e2e_ok "the copyright file and the AppStream data name GPL-3.0-or-later"
 
-desktop=/usr/share/applications/zorbalet.desktop
 desktop-file-validate "$desktop" || e2e_fail "desktop-file-validate rejects $desktop"
 e2e_ok "desktop-file-validate accepts $desktop"
 appstreamcli validate --no-net "$metainfo" || e2e_fail "appstreamcli rejects $metainfo"
 e2e_ok "appstreamcli accepts $metainfo"
-grep -q '<launchable type="desktop-id">zorbalet.desktop</launchable>' "$metainfo" ||
-    e2e_fail "the AppStream data does not launch zorbalet.desktop"
+grep -q '<launchable type="desktop-id">cz.zorbalet.Zorbalet.desktop</launchable>' "$metainfo" ||
+    e2e_fail "the AppStream data does not launch cz.zorbalet.Zorbalet.desktop"
+# A desktop activates the entry over the session bus; the bus finds the
+# program through the service file, which must name the installed one in full.
+grep -qx 'DBusActivatable=true' "$desktop" || e2e_fail "$desktop is not D-Bus activatable"
+grep -qx 'Name=cz.zorbalet.Zorbalet' "$service" && grep -qx 'Exec=/usr/bin/zorbalet' "$service" ||
+    e2e_fail "$service does not start /usr/bin/zorbalet for cz.zorbalet.Zorbalet: $(cat "$service")"
+e2e_ok "the menu entry is D-Bus activatable, and the bus starts /usr/bin/zorbalet"
 
 # Started as the menu starts it: the entry's command, found on the PATH.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
@@ -183,9 +190,33 @@ e2e_wait_exit "$E2E_TIMEOUT"
 [[ "$E2E_RC" == 0 ]] || e2e_fail "exit code $E2E_RC"
 e2e_ok "exit code 0"
 
+# Started as a desktop starts a D-Bus activatable entry: the session bus
+# finds the service file and runs the program with the environment the
+# desktop gave the bus. The bus is its parent, so only its end is seen.
+bus_call() {
+    dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        "org.freedesktop.DBus.$1" "${@:2}"
+}
+bus_call UpdateActivationEnvironment \
+    "dict:string:string:DISPLAY,$DISPLAY,QT_QPA_PLATFORM,xcb,XDG_RUNTIME_DIR,$E2E_TMP/runtime" >/dev/null ||
+    e2e_fail "the session bus did not take the display for the programs it starts"
+bus_call StartServiceByName string:cz.zorbalet.Zorbalet uint32:0 >"$E2E_TMP/activation.log" 2>&1 ||
+    e2e_fail "the session bus could not start cz.zorbalet.Zorbalet: $(cat "$E2E_TMP/activation.log")"
+activated=$(bus_call GetConnectionUnixProcessID string:cz.zorbalet.Zorbalet | awk '{ print $2 }')
+[[ "$(readlink "/proc/$activated/exe")" == /usr/bin/zorbalet ]] ||
+    e2e_fail "the bus name belongs to process '$activated', not to /usr/bin/zorbalet"
+# shellcheck disable=SC2034 # read by e2e_find_windows
+E2E_PID=$activated E2E_MAIN='' E2E_BACK=''
+e2e_wait_until "$E2E_TIMEOUT" e2e_find_windows || e2e_fail "the program the bus started shows no windows"
+e2e_wait_painted
+e2e_click 781 29
+e2e_wait_until "$E2E_TIMEOUT" e2e_program_ended || e2e_fail "the program the bus started did not end"
+E2E_PID=
+e2e_ok "the session bus started /usr/bin/zorbalet for its name; the close glyph ended it"
+
 remove_package || e2e_fail "the package could not be removed"
 package_absent || e2e_fail "the package is still there: state '$(package_state)'"
-[[ ! -e /usr/bin/zorbalet && ! -e "$desktop" && ! -e "$metainfo" ]] ||
+[[ ! -e /usr/bin/zorbalet && ! -e "$desktop" && ! -e "$metainfo" && ! -e "$service" ]] ||
     e2e_fail "files are left behind after removal"
 installed_packages | cmp -s "$E2E_TMP/before" - ||
     e2e_fail "the installed packages differ from before the test"
