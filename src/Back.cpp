@@ -32,7 +32,7 @@ void TfrmBack::FormActivate()
 
 void TfrmBack::bringToFront()
 {
-    if (appClosing)
+    if (m_closing)
         return;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
