@@ -1,15 +1,19 @@
 #include "Main.h"
 
 #include "Back.h"
+#include "ViewActions.h"
 #include "platform/AutoSizeLabel.h"
 #include "platform/LightPalette.h"
 #include "platform/PixelFonts.h"
 #include "ui_frmMain.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
 
 #include <algorithm>
@@ -26,6 +30,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     setFixedSize(size());
     createScaleLabels();
     stackControls();
+    createViewActions();
     prepareCommentary();
     centreOnScreen();
     FormCreate();
@@ -145,6 +150,29 @@ void TfrmMain::quit()
     if (auto* back = qobject_cast<TfrmBack*>(parentWidget()))
         back->setClosing();
     QCoreApplication::exit(0);
+}
+
+void TfrmMain::createViewActions()
+{
+    m_views = new ViewActions(this);
+    // Shift+F10 opens the context menu, as the Menu key does, over the scene.
+    auto* menuKey = new QAction(this);
+    menuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    menuKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(menuKey);
+    connect(menuKey, &QAction::triggered, this,
+            [this] { showViewMenu(ui->imgPaint->mapToGlobal(ui->imgPaint->rect().center())); });
+}
+
+void TfrmMain::contextMenuEvent(QContextMenuEvent* event)
+{
+    showViewMenu(event->globalPos());
+    event->accept();
+}
+
+void TfrmMain::showViewMenu(QPoint globalPos)
+{
+    m_views->menu(this)->popup(globalPos);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event)

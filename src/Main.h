@@ -13,6 +13,7 @@
 
 class QLabel;
 class CaptionOverlay;
+class ViewActions;
 class PlaybackClock;
 namespace Ui {
 class TfrmMain;
@@ -59,6 +60,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void createScaleLabels();
@@ -69,6 +71,8 @@ private:
     void quit();
     void describeSliders();
     void announceRange();
+    void createViewActions();
+    void showViewMenu(QPoint globalPos);
 
     std::unique_ptr<Ui::TfrmMain> ui;
     Shot m_shot;
@@ -83,6 +87,8 @@ private:
     qsizetype m_soundSize = 0;
     std::unique_ptr<char, decltype(&std::free)> m_soundCopy{nullptr, &std::free};
     WavePlayer m_player;
+    // The teaching views' keys and the scene's context menu.
+    ViewActions* m_views = nullptr;
     // The explanation's captions, off at start, and the time they follow.
     CaptionOverlay* m_captions = nullptr;
     PlaybackClock* m_clock = nullptr;

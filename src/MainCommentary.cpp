@@ -1,13 +1,14 @@
 // The spoken explanation behind the loudspeaker, and its captions.
 #include "CaptionOverlay.h"
 #include "Main.h"
-#include "platform/PlaybackClock.h"
+#include "ViewActions.h"
 #include "model/WaveReader.h"
+#include "platform/PlaybackClock.h"
 
 #include "ui_frmMain.h"
 
+#include <QAction>
 #include <QResource>
-#include <QShortcut>
 
 #include <cstring>
 
@@ -34,9 +35,9 @@ void TfrmMain::prepareCommentary()
     m_captions->setCues(readCues(cueBytes.constData(), cueBytes.size()).cues);
     m_captions->setPositionSource([this] { return m_clock->positionMs(); });
     connect(m_clock, &PlaybackClock::stopped, m_captions, &CaptionOverlay::stop);
-    // C turns the captions on and off.
-    connect(new QShortcut(QKeySequence(Qt::Key_C), this), &QShortcut::activated, m_captions,
-            [this] { m_captions->setCaptionsOn(!m_captions->captionsOn()); });
+    QAction* captions = m_views->add(ViewActions::Id::Captions, QStringLiteral("Titulky"),
+                                     QKeySequence(Qt::Key_C), true);
+    connect(captions, &QAction::toggled, m_captions, &CaptionOverlay::setCaptionsOn);
 }
 
 void TfrmMain::imgVykladClick()
@@ -49,9 +50,9 @@ void TfrmMain::imgVykladClick()
     // Right of the vertical axis and its numbers, standing just above the
     // ground line so that the distance numbers under it stay clear.
     const QPoint origin = SceneGeometry::windowOrigin(m_frame);
-    m_captions->setArea(QRect(QPoint(origin.x() + kCaptionGap, m_frame.paintPos.y()),
-                              QPoint(ui->imgPaint->geometry().right() - kCaptionGap,
-                                     origin.y() - kCaptionGap)));
+    m_captions->setArea(
+        QRect(QPoint(origin.x() + kCaptionGap, m_frame.paintPos.y()),
+              QPoint(ui->imgPaint->geometry().right() - kCaptionGap, origin.y() - kCaptionGap)));
     m_clock->start(m_soundMs);
     m_captions->start();
 }

@@ -37,12 +37,15 @@ state() {
     e2e_start_program "$program"
     e2e_wait_painted
     e2e_wait_until "$E2E_TIMEOUT" e2e_main_active || e2e_fail "$name: the window is not active"
-    # The pointer rests on the backdrop, where it lights up nothing.
-    xdotool mousemove --sync 5 5
+    # The pointer rests on the backdrop, where it lights up nothing. Without
+    # --sync, which waits for a motion that never comes when the pointer is
+    # already there; the picture is only read once it has settled.
+    xdotool mousemove 5 5
     (($# == 0)) || "$@"
     e2e_wait_until "$E2E_TIMEOUT" picture_settled || e2e_fail "$name: the picture never settled"
     file=$E2E_TMP/$name.png
     cp "$E2E_TMP/b.png" "$file"
+    e2e_log "$name: settled, ${SECONDS} s into the test"
     e2e_stop "$E2E_PID"
     E2E_PID=''
     if [[ "$save" == --save ]]; then

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+// The teaching views and window commands, reachable three ways: a key, an
+// item of the scene's context menu and a Czech name for screen readers. Each
+// view adds its own action; the menu lists them in one fixed order, so that
+// it reads the same whichever views exist.
+class ViewActions : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Id
+    {
+        WorkedSolution,
+        FreeFall,
+        TimeMarks,
+        Prediction,
+        PredictionByMouse,
+        ShotTable,
+        Captions,
+        FitScreen,
+        NextScreen,
+        ZoomIn,
+        ZoomOut,
+        ZoomReset
+    };
+
+    // The actions act while the keyboard is anywhere in the window.
+    explicit ViewActions(QWidget* window);
+
+    // A new action, checkable where it toggles a view.
+    QAction* add(Id id, const QString& text, const QKeySequence& key, bool checkable);
+    QAction* action(Id id) const;
+
+    // The context menu of every action added so far, in the fixed order, with
+    // separators between the groups.
+    QMenu* menu(QWidget* parent) const;
+
+private:
+    QWidget* m_window;
+    QList<std::pair<Id, QAction*>> m_actions;
+};
