@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <utility>
+
 PictureControl::PictureControl(QWidget* parent) : QWidget(parent) {}
 
 PictureControl::~PictureControl() = default;
@@ -83,6 +85,17 @@ void PictureControl::paintEvent(QPaintEvent* event)
     } else {
         painter.drawPixmap(0, 0, m_pixmap);
     }
+    for (const Overlay& overlay : m_overlays) {
+        painter.save();
+        overlay(painter);
+        painter.restore();
+    }
+}
+
+void PictureControl::addOverlay(Overlay overlay)
+{
+    m_overlays.push_back(std::move(overlay));
+    update();
 }
 
 void PictureControl::mouseReleaseEvent(QMouseEvent* event)

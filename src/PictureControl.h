@@ -7,8 +7,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
+class QPainter;
 class QSvgRenderer;
 
 // A picture shown at its natural size at the top-left corner, never scaled.
@@ -35,6 +38,13 @@ public:
     QSize naturalSize() const;
 
     Canvas& canvas();
+
+    // Something drawn over the picture at every repaint, in the control's
+    // logical coordinates and at the screen's full density: the teaching
+    // views' panels and marks, which come and go without touching the
+    // retained image beneath. Overlays paint in the order they were added.
+    using Overlay = std::function<void(QPainter&)>;
+    void addOverlay(Overlay overlay);
     // What the canvas holds, at the screen's density.
     const QImage& canvasImage() const { return m_image; }
 
@@ -54,4 +64,5 @@ private:
     std::unique_ptr<QSvgRenderer> m_svg;
     QImage m_image;
     std::unique_ptr<Canvas> m_canvas;
+    std::vector<Overlay> m_overlays;
 };
