@@ -31,6 +31,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     createScaleLabels();
     stackControls();
     createViewActions();
+    createDataViews();
     prepareCommentary();
     centreOnScreen();
     FormCreate();

@@ -15,6 +15,8 @@ class QLabel;
 class CaptionOverlay;
 class ViewActions;
 class PlaybackClock;
+class PredictionView;
+class ShotTableWindow;
 namespace Ui {
 class TfrmMain;
 }
@@ -73,6 +75,12 @@ private:
     void announceRange();
     void createViewActions();
     void showViewMenu(QPoint globalPos);
+    // The shot table and the prediction (MainData.cpp).
+    void createDataViews();
+    void showShotTable(bool on);
+    void logShotFired();
+    void logShotLanded();
+    void logTrailsCleared();
 
     std::unique_ptr<Ui::TfrmMain> ui;
     Shot m_shot;
@@ -93,4 +101,7 @@ private:
     CaptionOverlay* m_captions = nullptr;
     PlaybackClock* m_clock = nullptr;
     qint64 m_soundMs = 0;
+    // The shot table, made when first opened, and the predicted range.
+    ShotTableWindow* m_table = nullptr;
+    PredictionView* m_prediction = nullptr;
 };

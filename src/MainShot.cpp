@@ -38,6 +38,7 @@ void TfrmMain::btnHoditClick()
     // tick then draws up the vertical axis lies outside the clip.
     if (m_log.fire(m_shot.flight()))
         DrawScene();
+    logShotFired();
 }
 
 void TfrmMain::tmrMainTimer()
@@ -51,6 +52,7 @@ void TfrmMain::tmrMainTimer()
         // On the exact landing point, centred on the ground line.
         ui->shpMic->move(SceneGeometry::controlPos(m_frame, m_shot.flight().landingDistance(), 0.0,
                                                    ui->shpMic->size()));
+        logShotLanded();
     }
 }
 
@@ -67,4 +69,5 @@ void TfrmMain::btnResetClick()
     m_log.clearTrails();
     DrawScene();
     PlaceBall(m_shot.flight().h0);
+    logTrailsCleared();
 }

@@ -15,8 +15,10 @@ struct LoggedShot
     double g = 0.0;
     std::optional<double> flightTime; // none: it never lands
     std::optional<double> range;
-    int colourIndex = 0;       // of the five trail colours
-    bool trailOnScreen = true; // until the picture is cleared
+    int colourIndex = 0;                   // of the five trail colours
+    bool trailOnScreen = true;             // until the picture is cleared
+    std::optional<double> prediction;      // the range the class expected, m
+    std::optional<double> predictionError; // range − prediction, when it lands
 };
 
 // Every shot fired since the program started, and the trail colours in use:
@@ -34,6 +36,10 @@ public:
     // Forgets every shot; the trails on screen stay as they are.
     void clear();
 
+    // The range the class expects of the next shot fired, which takes it.
+    void predictNext(std::optional<double> metres) { m_nextPrediction = metres; }
+    std::optional<double> nextPrediction() const { return m_nextPrediction; }
+
     const QList<LoggedShot>& shots() const { return m_shots; }
     // The colour of the current or last trail.
     int trailIndex() const { return m_trailIndex; }
@@ -42,4 +48,5 @@ private:
     QList<LoggedShot> m_shots;
     int m_trailIndex = kTrailColours - 1;
     int m_fired = 0;
+    std::optional<double> m_nextPrediction;
 };
