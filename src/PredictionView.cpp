@@ -45,7 +45,7 @@ void drawLabel(QPainter& painter, const QRect& box, const QString& text, QColor 
 
 QSize boxFor(const QFontMetrics& metrics, const QString& text)
 {
-    return {metrics.horizontalAdvance(text) + 2 * kPadding, metrics.height() + kPadding};
+    return {metrics.horizontalAdvance(text) + 3 * kPadding, metrics.height() + kPadding};
 }
 
 } // namespace
@@ -172,7 +172,7 @@ QRect PredictionView::resultRect() const
 {
     if (!m_flag || !m_resultShown)
         return {};
-    const QFontMetrics metrics(labelFont(*m_picture, 13, false));
+    const QFontMetrics metrics(labelFont(*m_picture, 13, false), m_picture);
     const QPoint foot = flagFoot();
     const int right = m_picture->width() - kEdge;
     const bool beyond = foot.x() + kPennant + kEdge > right;
@@ -180,7 +180,7 @@ QRect PredictionView::resultRect() const
     box.moveBottom(foot.y() - kPole - kPadding);
     // From the pole rightwards, shifted left where the picture ends, but
     // never over the vertical axis.
-    box.moveLeft(std::min(beyond ? right : foot.x() - kPadding, right - box.width()));
+    box.moveLeft(std::min(beyond ? right : foot.x() - 2 * kPadding, right - box.width()));
     box.moveLeft(std::max(box.left(), m_frame().origin.x() + kEdge));
     return box;
 }
@@ -193,7 +193,7 @@ void PredictionView::paint(QPainter& painter) const
     const QPoint foot = flagFoot();
     const int right = m_picture->width() - kEdge;
     const QFont font = labelFont(*m_picture, 12, true);
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(font, m_picture);
     painter.setFont(font);
     const QString label = PredictionText::flagLabel(*m_flag);
     QRect labelBox(QPoint(), boxFor(metrics, label));

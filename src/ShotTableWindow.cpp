@@ -27,8 +27,10 @@
 
 namespace {
 
-constexpr int kGap = 8;          // between the two windows, and from the screen's edge
-constexpr int kVisibleRows = 12; // the height the window opens with
+constexpr int kGap = 8;           // between the two windows, and from the screen's edge
+constexpr int kVisibleRows = 8;   // the least the table shows
+constexpr int kCellMargin = 4;    // either side of a number
+constexpr int kSwatchColumn = 28; // a 16-px swatch and its margins
 
 // Why a file could not be written, in words a teacher can act on.
 QString reasonFor(const QString& path)
@@ -68,11 +70,13 @@ ShotTableWindow::ShotTableWindow(QWidget* simulationWindow)
     m_view->setAlternatingRowColors(true);
     m_view->setWordWrap(false);
     m_view->verticalHeader()->hide();
-    m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_view->horizontalHeader()->setHighlightSections(false);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(m_model, &QAbstractItemModel::rowsInserted, m_view, &QTableView::scrollToBottom);
+    m_view->setMinimumHeight(m_view->horizontalHeader()->sizeHint().height() +
+                             kVisibleRows * m_view->verticalHeader()->defaultSectionSize() +
+                             2 * m_view->frameWidth());
 
     m_copy->setObjectName(QStringLiteral("btnKopirovat"));
     m_copy->setToolTip(QStringLiteral("Zkopíruje tabulku pro tabulkový procesor (Ctrl+C)"));
@@ -122,16 +126,19 @@ void ShotTableWindow::setShots(const QList<LoggedShot>& shots)
 
 void ShotTableWindow::fitWidthToColumns()
 {
-    const int columns = m_view->horizontalHeader()->length();
-    const int width =
-        columns + 2 * m_view->frameWidth() + m_view->verticalScrollBar()->sizeHint().width();
-    m_view->setMinimumWidth(width);
-    const int rows = m_view->horizontalHeader()->sizeHint().height() +
-                     kVisibleRows * m_view->verticalHeader()->defaultSectionSize() +
-                     2 * m_view->frameWidth();
-    m_view->setMinimumHeight(std::min(rows, 4 * m_view->verticalHeader()->defaultSectionSize()));
-    if (!isVisible())
-        m_view->resize(width, rows);
+    // Every column as wide as its header and its texts, the numbers' columns
+    // at least as wide as a four-digit range, so that the window keeps its
+    // width as rows arrive; the swatch's column just holds it.
+    using ShotTableText::Column;
+    QHeaderView* header = m_view->horizontalHeader();
+    m_view->resizeColumnsToContents();
+    const int number =
+        m_view->fontMetrics().horizontalAdvance(QStringLiteral("0000,00")) + 2 * kCellMargin;
+    for (int column = Column::Height; column < Column::ColumnCount; ++column)
+        header->resizeSection(column, std::max(header->sectionSize(column), number));
+    header->resizeSection(Column::Swatch, kSwatchColumn);
+    m_view->setMinimumWidth(header->length() + 2 * m_view->frameWidth() +
+                            m_view->verticalScrollBar()->sizeHint().width());
 }
 
 void ShotTableWindow::placeBeside(const QWidget& simulationWindow)

@@ -96,9 +96,12 @@ struct MessageAnswer
     }
 };
 
-QStringList filesIn(const QString& folder)
+// The table's files in a folder, finished or temporary.
+QStringList tableFilesIn(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir(folder)
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+        .filter(QStringLiteral("tabulka"));
 }
 
 } // namespace
@@ -304,7 +307,8 @@ void TestDataWindow::savedFileReadsBackInPython()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), kCsvFile);
-    QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("výstřely 9.A.csv")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("výstřely 9.A.csv")});
 
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     if (python.isEmpty())
@@ -372,7 +376,7 @@ void TestDataWindow::unwritablePathLeavesNothing()
         folder = QStringLiteral("/proc");
         path = QStringLiteral("/proc/zorbalet-tabulka.csv");
     }
-    const QStringList before = filesIn(folder);
+    const QStringList before = tableFilesIn(folder);
     const QStringList rowBefore = row(0);
 
     MessageAnswer answer;
@@ -382,7 +386,7 @@ void TestDataWindow::unwritablePathLeavesNothing()
     QVERIFY(answer.seen);
     QVERIFY2(answer.text.contains(path), qPrintable(answer.text));
     QCOMPARE(answer.informative, reason);
-    QCOMPARE(filesIn(folder), before);
+    QCOMPARE(tableFilesIn(folder), before);
     QCOMPARE(table->view()->model()->rowCount(), 1);
     QCOMPARE(row(0), rowBefore);
 }

@@ -46,11 +46,12 @@ e2e_ok "the flag stands at 200 m"
 
 e2e_log "a click on Vystřelit"
 e2e_click 732 508
-# The result's box is dark behind white text, above the flag.
-result_region=($((flag_x - 10)) $((ground_y - 60)) 400 26)
+# The result's box darkens the scene above the flag, where only grid lines
+# and the trail were.
+result_region=($((flag_x - 4)) $((ground_y - 46)) 300 12)
 result_shown() {
     e2e_window_screenshot "$shot"
-    (($(e2e_count_colour "$shot" FFFFFF "${result_region[@]}") > 150))
+    (($(e2e_count_other "$shot" F7F7EF "${result_region[@]}") > 2500))
 }
 e2e_wait_until "$E2E_TIMEOUT" result_shown || e2e_fail "no result line above the flag"
 e2e_ok "the result line shows above the flag"
