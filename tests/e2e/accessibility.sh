@@ -119,9 +119,20 @@ expect_said "Pauza" "the focus after firing"
 mark=$(heard | wc -l)
 xdotool key space # the focus is on Pauza now
 expect_said "Pokračovat" "the shot paused"
-e2e_ok "Orca says the height, the range and the pause"
-# Orca takes a few seconds to shut down; it ends before the session it reads.
+# Alt+Tab goes to the backdrop, which hands the keyboard straight back: the
+# simulation window is announced once, and the focus in it, never the
+# backdrop on the way.
+mark=$(heard | wc -l)
+xdotool key alt+Tab
+expect_said "Pokračovat tlačítko" "the window after Alt+Tab"
+frames=$(heard | tail -n +"$((mark + 1))" | sed '/Pokračovat tlačítko/q' | grep -c "rám" || true)
+((frames <= 1)) ||
+    e2e_fail "Alt+Tab: Orca announced $frames windows: $(heard | tail -n +"$((mark + 1))" | paste -sd '|')"
+
+# Orca ends before the session it reads. It may take a while to shut down
+# and is stopped for good then: how it ends is not the program's business.
+orca_ended() { ! kill -0 "$orca_pid" 2>/dev/null; }
 kill -TERM "$orca_pid"
-e2e_wait_until "$E2E_TIMEOUT" eval '! kill -0 "$orca_pid" 2>/dev/null' ||
-    e2e_fail "Orca is still running $E2E_TIMEOUT s after it was asked to end"
-wait "$orca_pid" 2>/dev/null || true
+e2e_wait_until 10 orca_ended || kill -KILL "$orca_pid" 2>/dev/null || true
+{ wait "$orca_pid"; } 2>/dev/null || true
+e2e_ok "Orca says the height, the range, the pause and only the simulation window"
