@@ -37,6 +37,9 @@ double defaultXScale();
 int imageX(const Frame& frame, double s);
 int imageY(const Frame& frame, double h);
 
+// The distance in metres at image column x: the inverse of imageX, untruncated.
+double distanceAtImageX(const Frame& frame, int x);
+
 // The axes' origin in window coordinates.
 QPoint windowOrigin(const Frame& frame);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/FlightModel.h"
+#include "model/TimeMarks.h"
 
 #include <QList>
 
@@ -15,8 +16,12 @@ struct LoggedShot
     double g = 0.0;
     std::optional<double> flightTime; // none: it never lands
     std::optional<double> range;
-    int colourIndex = 0;       // of the five trail colours
-    bool trailOnScreen = true; // until the picture is cleared
+    int colourIndex = 0;            // of the five trail colours
+    bool trailOnScreen = true;      // until the picture is cleared
+    std::optional<TimeMarks> marks; // marks at equal times on its trail
+
+    // The launch as it was fired, whatever the sliders say now.
+    FlightModel launch() const;
 };
 
 // Every shot fired since the program started, and the trail colours in use:
@@ -29,6 +34,8 @@ public:
     // Records a shot fired with these values. Returns true when it clears
     // the picture (its trail takes the first colour again).
     bool fire(const FlightModel& flight);
+    // The last shot carries marks at equal times from now on.
+    void markLast(const TimeMarks& marks);
     // The picture is cleared; the shots stay in the log.
     void clearTrails();
     // Forgets every shot; the trails on screen stay as they are.
