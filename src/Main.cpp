@@ -32,6 +32,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     stackControls();
     createViewActions();
     prepareCommentary();
+    createTeachingViews();
     centreOnScreen();
     FormCreate();
 }

@@ -15,6 +15,7 @@ class QLabel;
 class CaptionOverlay;
 class ViewActions;
 class PlaybackClock;
+class TeachingViews;
 namespace Ui {
 class TfrmMain;
 }
@@ -73,6 +74,7 @@ private:
     void announceRange();
     void createViewActions();
     void showViewMenu(QPoint globalPos);
+    void createTeachingViews();
 
     std::unique_ptr<Ui::TfrmMain> ui;
     Shot m_shot;
@@ -93,4 +95,6 @@ private:
     CaptionOverlay* m_captions = nullptr;
     PlaybackClock* m_clock = nullptr;
     qint64 m_soundMs = 0;
+    // The worked solution, the dropped ball and the marks at equal times.
+    TeachingViews* m_teaching = nullptr;
 };

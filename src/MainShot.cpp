@@ -4,6 +4,7 @@
 
 #include "ScenePainter.h"
 #include "platform/AutoSizeLabel.h"
+#include "views/TeachingViews.h"
 #include "ui_frmMain.h"
 
 void TfrmMain::showState()
@@ -38,6 +39,7 @@ void TfrmMain::btnHoditClick()
     // tick then draws up the vertical axis lies outside the clip.
     if (m_log.fire(m_shot.flight()))
         DrawScene();
+    m_teaching->shotFired();
 }
 
 void TfrmMain::tmrMainTimer()
@@ -52,6 +54,7 @@ void TfrmMain::tmrMainTimer()
         ui->shpMic->move(SceneGeometry::controlPos(m_frame, m_shot.flight().landingDistance(), 0.0,
                                                    ui->shpMic->size()));
     }
+    m_teaching->ticked(sample);
 }
 
 void TfrmMain::btnPauzaClick()
@@ -67,4 +70,5 @@ void TfrmMain::btnResetClick()
     m_log.clearTrails();
     DrawScene();
     PlaceBall(m_shot.flight().h0);
+    m_teaching->reset();
 }
