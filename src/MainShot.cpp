@@ -4,8 +4,8 @@
 
 #include "ScenePainter.h"
 #include "platform/AutoSizeLabel.h"
-#include "views/TeachingViews.h"
 #include "ui_frmMain.h"
+#include "views/TeachingViews.h"
 
 void TfrmMain::showState()
 {

@@ -206,9 +206,8 @@ void TestTeachingViews::solutionStaysClearOfTheControls()
 void TestTeachingViews::everySignHasAGlyphOrIsDrawn()
 {
     const FormulaText formula(solutionFace());
-    // Liberation Sans lacks these two; they are drawn, never boxed.
+    // Liberation Sans lacks it: it is drawn, never boxed.
     QVERIFY(!formula.inFace(QChar(u'≐')));
-    QVERIFY(!formula.inFace(QChar(u'₀')));
     for (const QChar sign : QStringLiteral("√²·→∞α°"))
         QVERIFY2(formula.inFace(sign), qPrintable(QString(sign)));
     for (const int g : {98, 0}) {

@@ -25,8 +25,9 @@ namespace {
 constexpr int kSolutionPixels = 15;
 constexpr int kLegendPixels = 13;
 constexpr int kPaddingX = 8;
-constexpr int kPaddingY = 4;
-constexpr int kLineGap = 3;
+constexpr int kPaddingY = 5;
+constexpr int kLineGap = 5;
+constexpr int kLegendPaddingY = 4;
 const QColor kPanelBackground(255, 255, 255, 205);
 const QColor kPanelBorder(0x80, 0x80, 0x80);
 const QColor kInk(0x1A, 0x1A, 0x1A);
@@ -296,7 +297,7 @@ void TeachingViews::paintLegend(QPainter& painter) const
     const QFont font = face(kLegendPixels);
     const QFontMetrics metrics(font);
     const int width = metrics.horizontalAdvance(legend) + 2 * kPaddingX;
-    const int height = metrics.height() + 2 * kPaddingY;
+    const int height = metrics.height() + 2 * kLegendPaddingY;
     // Right of the vertical axis and the dropped ball on the ground, above
     // the marks' ticks on the ground line.
     const int left = imageX(*m_scene.frame, 0.0) + m_scene.ballSize.width() / 2 + kLegendGap;
