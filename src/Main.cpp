@@ -34,6 +34,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     createViewActions();
     createDataViews();
     prepareCommentary();
+    createTeachingViews();
     centreOnScreen();
     FormCreate();
 }

@@ -17,6 +17,7 @@ class ViewActions;
 class PlaybackClock;
 class PredictionView;
 class ShotTableWindow;
+class TeachingViews;
 namespace Ui {
 class TfrmMain;
 }
@@ -82,6 +83,7 @@ private:
     void logShotFired();
     void logShotLanded();
     void logTrailsCleared();
+    void createTeachingViews();
 
     std::unique_ptr<Ui::TfrmMain> ui;
     Shot m_shot;
@@ -106,4 +108,6 @@ private:
     // The shot table, made when first opened, and the predicted range.
     ShotTableWindow* m_table = nullptr;
     PredictionView* m_prediction = nullptr;
+    // The worked solution, the dropped ball and the marks at equal times.
+    TeachingViews* m_teaching = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "ScenePainter.h"
 #include "platform/AutoSizeLabel.h"
 #include "ui_frmMain.h"
+#include "views/TeachingViews.h"
 
 #include <algorithm>
 
@@ -48,6 +49,7 @@ void TfrmMain::btnHoditClick()
     if (m_log.fire(m_shot.flight()))
         DrawScene();
     logShotFired();
+    m_teaching->shotFired();
 }
 
 void TfrmMain::tmrMainTimer()
@@ -63,6 +65,7 @@ void TfrmMain::tmrMainTimer()
                                                    ui->shpMic->size()));
         logShotLanded();
     }
+    m_teaching->ticked(sample);
 }
 
 void TfrmMain::btnPauzaClick()
@@ -80,4 +83,5 @@ void TfrmMain::btnResetClick()
     DrawScene();
     PlaceBall(m_shot.flight().h0);
     logTrailsCleared();
+    m_teaching->reset();
 }

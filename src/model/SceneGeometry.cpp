@@ -46,6 +46,11 @@ int imageY(const Frame& frame, double h)
     return toPixel(frame.origin.y() - verticalPixels(h));
 }
 
+double distanceAtImageX(const Frame& frame, int x)
+{
+    return (x - frame.origin.x()) / (frame.xScale * 0.1);
+}
+
 QPoint windowOrigin(const Frame& frame)
 {
     return frame.paintPos + frame.origin;

@@ -40,6 +40,9 @@ int imageY(const Frame& frame, double h);
 // imageX(frame, metresAtImageX(frame, x)) is x again.
 double metresAtImageX(const Frame& frame, int x);
 
+// The distance in metres at image column x: the inverse of imageX, untruncated.
+double distanceAtImageX(const Frame& frame, int x);
+
 // The axes' origin in window coordinates.
 QPoint windowOrigin(const Frame& frame);
 

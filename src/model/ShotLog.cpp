@@ -28,6 +28,21 @@ bool ShotLog::fire(const FlightModel& flight)
     return clears;
 }
 
+FlightModel LoggedShot::launch() const
+{
+    FlightModel flight;
+    flight.h0 = h0;
+    flight.v0 = v0;
+    flight.g = g;
+    return flight;
+}
+
+void ShotLog::markLast(const TimeMarks& marks)
+{
+    if (!m_shots.isEmpty())
+        m_shots.last().marks = marks;
+}
+
 void ShotLog::clearTrails()
 {
     m_trailIndex = kTrailColours - 1;

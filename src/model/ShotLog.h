@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/FlightModel.h"
+#include "model/TimeMarks.h"
 
 #include <QList>
 
@@ -19,6 +20,10 @@ struct LoggedShot
     bool trailOnScreen = true;             // until the picture is cleared
     std::optional<double> prediction;      // the range the class expected, m
     std::optional<double> predictionError; // range − prediction, when it lands
+    std::optional<TimeMarks> marks;        // marks at equal times on its trail
+
+    // The launch as it was fired, whatever the sliders say now.
+    FlightModel launch() const;
 };
 
 // Every shot fired since the program started, and the trail colours in use:
@@ -31,6 +36,8 @@ public:
     // Records a shot fired with these values. Returns true when it clears
     // the picture (its trail takes the first colour again).
     bool fire(const FlightModel& flight);
+    // The last shot carries marks at equal times from now on.
+    void markLast(const TimeMarks& marks);
     // The picture is cleared; the shots stay in the log.
     void clearTrails();
     // Forgets every shot; the trails on screen stay as they are.
