@@ -68,8 +68,9 @@ private:
     void stackControls();
     void showState();
     void quit();
-    void describeSliders();
+    void describeParts();
     void announceRange();
+    void announcePause();
     void createViewActions();
     void showViewMenu(QPoint globalPos);
 
@@ -79,6 +80,7 @@ private:
     SceneGeometry::Frame m_frame;
     double m_sTick = 0.0; // distance between numbered ticks, m
     std::array<QLabel*, 16> m_scaleLabels{};
+    QLabel* m_pauseNews = nullptr; // tells screen readers the pause button's new text
 
     // The recording inside the executable, and the private copy it is always
     // played from.
