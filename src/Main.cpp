@@ -11,15 +11,14 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QScreen>
 
-#include <algorithm>
-
+// A child widget of the backdrop, which places it; alone, as tests make it,
+// a borderless window.
 TfrmMain::TfrmMain(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TfrmMain>())
+    : QWidget(parent, parent ? Qt::Widget : Qt::FramelessWindowHint),
+      ui(std::make_unique<Ui::TfrmMain>())
 {
     ui->setupUi(this);
     LightPalette::apply(this);
@@ -35,7 +34,6 @@ TfrmMain::TfrmMain(QWidget* parent)
     createDataViews();
     prepareCommentary();
     createTeachingViews();
-    centreOnScreen();
     FormCreate();
 }
 
@@ -91,19 +89,6 @@ void TfrmMain::FormCreate()
     DrawScene();
 }
 
-void TfrmMain::centreOnScreen()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // On a screen smaller than the window the top-left corner stays on it,
-    // where the title and the controls begin.
-    const QRect available = screen->geometry();
-    QRect placed(QPoint(0, 0), size());
-    placed.moveCenter(available.center());
-    move(std::max(placed.left(), available.left()), std::max(placed.top(), available.top()));
-}
-
 void TfrmMain::trbH0Change()
 {
     FlightModel& flight = m_shot.flight();
@@ -145,7 +130,7 @@ void TfrmMain::Image2Click()
 
 void TfrmMain::quit()
 {
-    // From here on the backdrop no longer brings this window back.
+    // From here on a later start no longer brings the backdrop back.
     if (auto* back = qobject_cast<TfrmBack*>(parentWidget()))
         back->setClosing();
     QCoreApplication::exit(0);

@@ -69,7 +69,6 @@ private:
     void createScaleLabels();
     void prepareCommentary();
     void stackControls();
-    void centreOnScreen();
     void showState();
     void quit();
     void describeParts();

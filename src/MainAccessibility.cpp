@@ -66,12 +66,15 @@ void TfrmMain::describeParts()
     AccessibleParts::offerPress(ui->imgVyklad, [this] { emit ui->imgVyklad->click(); });
     AccessibleParts::offerPress(ui->Image2, [this] { emit ui->Image2->clicked(); });
 
-    // The application's window; the backdrop behind it only hands the
-    // keyboard on, and is not announced on the way.
-    AccessibleParts::setRole(this, QAccessible::Window);
+    // The application's one window is the backdrop, called Zorbalet, and the
+    // simulation a part inside it; alone, as tests make it, the simulation
+    // is the window.
     if (QWidget* backdrop = parentWidget()) {
         AccessibleParts::setRole(backdrop, QAccessible::Window);
-        AccessibleParts::neverActive(backdrop);
+        // A plain part, as any widget is, which leaves out what decorates.
+        AccessibleParts::setRole(this, QAccessible::Client);
+    } else {
+        AccessibleParts::setRole(this, QAccessible::Window);
     }
 
     // The pause button's new text, which screen readers do not read when a

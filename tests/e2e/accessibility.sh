@@ -119,15 +119,23 @@ expect_said "Pauza" "the focus after firing"
 mark=$(heard | wc -l)
 xdotool key space # the focus is on Pauza now
 expect_said "Pokračovat" "the shot paused"
-# Alt+Tab goes to the backdrop, which hands the keyboard straight back: the
-# simulation window is announced once, and the focus in it, never the
-# backdrop on the way.
+# Back from another window, as with Alt+Tab: the program's one window is
+# announced once, with the focus in it.
+xmessage -geometry 300x100+10+10 "Jiné okno" >"$E2E_TMP/xmessage.log" 2>&1 &
+E2E_HELPERS+=($!)
+other_active() {
+    local other
+    other=$(xdotool search --onlyvisible --class Xmessage 2>/dev/null | head -n 1) || return 1
+    [[ -n "$other" ]] && xdotool windowactivate "$other" 2>/dev/null &&
+        [[ "$(xdotool getactivewindow 2>/dev/null)" == "$other" ]]
+}
+e2e_wait_until "$E2E_TIMEOUT" other_active || e2e_fail "the other window never had the keyboard"
 mark=$(heard | wc -l)
-xdotool key alt+Tab
-expect_said "Pokračovat tlačítko" "the window after Alt+Tab"
+xdotool windowactivate "$E2E_BACK"
+expect_said "Pokračovat tlačítko" "the window after coming back"
 frames=$(heard | tail -n +"$((mark + 1))" | sed '/Pokračovat tlačítko/q' | grep -c "rám" || true)
 ((frames <= 1)) ||
-    e2e_fail "Alt+Tab: Orca announced $frames windows: $(heard | tail -n +"$((mark + 1))" | paste -sd '|')"
+    e2e_fail "coming back: Orca announced $frames windows: $(heard | tail -n +"$((mark + 1))" | paste -sd '|')"
 
 # Orca ends before the session it reads. It may take a while to shut down
 # and is stopped for good then: how it ends is not the program's business.

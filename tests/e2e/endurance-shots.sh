@@ -33,7 +33,7 @@ click() {
 }
 
 shot=$E2E_TMP/window.png
-look() { import -window "$E2E_MAIN" "$shot"; }
+look() { e2e_window_screenshot "$shot"; }
 count() { e2e_count_colour "$shot" "$1" "${@:2}"; }
 fire_enabled() {
     (($(convert "$shot" -crop "${fire_text[2]}x${fire_text[3]}+${fire_text[0]}+${fire_text[1]}" \

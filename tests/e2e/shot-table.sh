@@ -68,7 +68,9 @@ table=''
 table_shown() { table=$(window_named '^Tabulka výstřelů – Zorbalet$'); [[ -n "$table" ]]; }
 e2e_wait_until "$E2E_TIMEOUT" table_shown || e2e_fail "T opened no window titled 'Tabulka výstřelů – Zorbalet'"
 count=$(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null | wc -l)
-((count == 3)) || e2e_fail "$count visible windows, not the backdrop, the simulation window and the table"
+# The program's one full-screen window, which holds the simulation, and the
+# table beside it.
+((count == 2)) || e2e_fail "$count visible windows, not the program's window and the table"
 e2e_ok "the table is a window of its own"
 
 # In front: later in the window manager's stacking order than the
