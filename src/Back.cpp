@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Back.h"
 
 #include "model/WindowPlacement.h"

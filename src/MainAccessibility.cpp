@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers hear of the window: each slider speaks its quantity
 // and its value in units, the range and the pause button's new text are
 // announced, the graph tells its axes and trails, and the parts that only

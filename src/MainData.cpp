@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The class's data: the shot table window (T) and the prediction of the
 // next shot's range (O, or a click on the scene).
 #include "Main.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Firing, the animation of a shot, pausing and resetting: each handler tells
 // the shot what happened, then shows its new state.
 #include "Main.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The teaching views over the scene: where they may go, and what of the
 // window's controls they follow.
 #include "Main.h"

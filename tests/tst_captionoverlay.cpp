@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The caption over the scene, driven by a position the test sets: which text
 // shows when, in how many lines, where, in what colours, and what screen
 // readers are told.

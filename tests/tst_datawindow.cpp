@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The class's data as a user meets it: the shot table window (T) with its
 // copy, save and clear, and the prediction (O, or a click on the scene) with
 // its flag and result, in the real simulation window.

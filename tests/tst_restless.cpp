@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A restless class at the window: long random runs of firing, pausing,
 // resetting, ticking, pushing sliders (disabled ones too), the speed
 // selector, the loudspeaker and the backdrop, each action checked against a

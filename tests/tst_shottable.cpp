@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shot table as text, the prediction's words and the inverse of the
 // metres-to-pixels mapping, without any window.
 #include "model/PredictionText.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What an assistive technology gets from the running program over AT-SPI.
 
 Run by accessibility.sh on a private session bus with the accessibility bus

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a blind student gets from the program, on the test's own session bus
 # with the accessibility bus (at-spi-bus-launcher) beside it, under Czech:
 #   1. an AT-SPI client (pyatspi, accessibility-client.py) reads the tree:

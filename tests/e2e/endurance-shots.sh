@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two hundred shots fired with the mouse at the fastest animation speed, with
 # three hundred clicks on the loudspeaker between them, against a real sound
 # server: every shot flies and lands in its own trail colour, the server never

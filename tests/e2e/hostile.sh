@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on machines less friendly than a developer's:
 #   no-sound      no sound server anywhere: the loudspeaker stays silent, a
 #                 shot still flies, and nothing is left running afterwards

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by every end-to-end test. It gives the test a private X display with
 # a window manager, starts the real program on it, and offers what a user does

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs Orca with its debug log written line by line, so that a test reads
 each utterance as soon as Orca has said it. Orca opens the log with the
 default block buffering; only files opened for writing in text mode change.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The class's data on a real display: O asks for a prediction, 200 m, which
 # stands as a flag on the ground line; the shot at the defaults lands and the
 # result shows above the flag. T opens the shot table as a second window of

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One Zorbalet at a time on a desktop session:
 #   second-start  a second start, while another window covers the first, ends
 #                 at once with exit code 0 and shows nothing; the first comes

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The teaching views on the real program: V, P and Z turn on the worked
 # solution, the dropped ball and the marks at equal times; a default shot
 # then lands with its marks, the grey ball beside them on the ground. The

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The same picture on a Wayland desktop, with Qt's own Wayland plugin: a
 # nested compositor runs inside the test's X display, shows its output there
 # at the screen's size, and takes the display's pointer and keyboard as its

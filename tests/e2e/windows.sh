@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a user sees at start: one full-screen window, black, with the 800×600
 # simulation centred in front. A click on the black area, or the desktop
 # bringing the window back, keeps the simulation in front and the keyboard in
