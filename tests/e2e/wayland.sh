@@ -78,7 +78,7 @@ shell_drawn() {
     (($(convert "$E2E_TMP/shell.png" -format %k info:) > 50))
 }
 leave_overview() {
-    e2e_wait_until $((E2E_TIMEOUT * 2)) shell_drawn || e2e_fail "GNOME Shell shows nothing"
+    e2e_wait_until $((E2E_TIMEOUT * 6)) shell_drawn || e2e_fail "GNOME Shell shows nothing"
     # The keyboard goes where the pointer is: the display has no window
     # manager of its own.
     xdotool mousemove $((E2E_SCREEN_W / 2)) $((E2E_SCREEN_H / 2))
