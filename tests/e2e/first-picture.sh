@@ -19,16 +19,7 @@ references=$(cd "$(dirname "$0")" && pwd)/first-picture
 e2e_start_display
 e2e_start_wm
 
-# keys KEY…: one key at a time, as a user types them.
-keys() { xdotool key --delay 60 "$@"; }
 
-# The picture no longer changes: two screenshots a moment apart are equal.
-picture_settled() {
-    e2e_window_screenshot "$E2E_TMP/a.png"
-    sleep 0.3
-    e2e_window_screenshot "$E2E_TMP/b.png"
-    [[ $(compare -metric AE "$E2E_TMP/a.png" "$E2E_TMP/b.png" null: 2>&1) == 0 ]]
-}
 
 # state NAME KEYS…: a fresh program, the keys typed into it, then the
 # picture once it has settled.
@@ -43,7 +34,7 @@ state() {
     # already there; the picture is only read once it has settled.
     xdotool mousemove 5 5
     (($# == 0)) || "$@"
-    e2e_wait_until "$E2E_TIMEOUT" picture_settled || e2e_fail "$name: the picture never settled"
+    e2e_wait_until "$E2E_TIMEOUT" e2e_picture_settled || e2e_fail "$name: the picture never settled"
     file=$E2E_TMP/$name.png
     cp "$E2E_TMP/b.png" "$file"
     e2e_log "$name: settled, ${SECONDS} s into the test"
@@ -65,15 +56,15 @@ state() {
 
 # The keyboard starts on the height slider; Tab goes on to Vystřelit, the
 # speed, the gravity, Pauza, Znovu and the animation speed.
-fire() { keys Tab space; }
+fire() { e2e_keys Tab space; }
 six_shots() {
-    keys Tab
+    e2e_keys Tab
     local i
     for ((i = 0; i < 6; i++)); do
-        keys space
+        e2e_keys space
         # Vystřelit takes the keyboard back once the ball has landed.
         sleep 1.5
-        e2e_wait_until "$E2E_TIMEOUT" picture_settled
+        e2e_wait_until "$E2E_TIMEOUT" e2e_picture_settled
     done
 }
 # At the slowest pace the ball moves a quarter of a pixel a tick: firing and
@@ -81,15 +72,15 @@ six_shots() {
 # Two different keys, so that the second is not taken for a repeat of the
 # first.
 paused_at_once() {
-    keys shift+Tab Home Tab Tab
+    e2e_keys shift+Tab Home Tab Tab
     xdotool key --delay 0 space Return
 }
-without_gravity() { keys Tab Tab Tab Home shift+Tab shift+Tab space; }
+without_gravity() { e2e_keys Tab Tab Tab Home shift+Tab shift+Tab space; }
 
 state at-start
 state default-shot fire
 state six-shots six_shots
 state paused paused_at_once
 state without-gravity without_gravity
-state height-10m keys End
-state height-0.1m keys Home
+state height-10m e2e_keys End
+state height-0.1m e2e_keys Home

@@ -226,6 +226,18 @@ e2e_watch_focus() {
     E2E_HELPERS+=($!)
 }
 
+# e2e_keys KEY…: one key at a time, as a user types them.
+e2e_keys() { xdotool key --delay 60 "$@"; }
+
+# e2e_picture_settled: the simulation no longer changes: two screenshots a
+# moment apart are equal; the later one stays in $E2E_TMP/b.png.
+e2e_picture_settled() {
+    e2e_window_screenshot "$E2E_TMP/a.png"
+    sleep 0.3
+    e2e_window_screenshot "$E2E_TMP/b.png"
+    [[ $(compare -metric AE "$E2E_TMP/a.png" "$E2E_TMP/b.png" null: 2>&1) == 0 ]]
+}
+
 # e2e_click_screen X Y / e2e_click X Y: a left click at a screen point, or at
 # a point of the simulation window.
 # No --sync: it waits for a motion, and none comes when the pointer is

@@ -18,13 +18,6 @@ e2e_wait_until "$E2E_TIMEOUT" e2e_main_active || e2e_fail "the window is not act
 # Where the pointer rests in the reference picture.
 xdotool mousemove 5 5
 
-keys() { xdotool key --delay 60 "$@"; }
-picture_settled() {
-    e2e_window_screenshot "$E2E_TMP/a.png"
-    sleep 0.3
-    e2e_window_screenshot "$E2E_TMP/b.png"
-    [[ $(compare -metric AE "$E2E_TMP/a.png" "$E2E_TMP/b.png" null: 2>&1) == 0 ]]
-}
 # same_region A B X Y W H: both pictures have the same pixels there.
 same_region() {
     [[ $(convert "$1" -crop "$5x$6+$3+$4" +repage -depth 8 rgb:- | md5sum) == \
@@ -38,9 +31,9 @@ untick() { convert "$1" -fill black -draw "rectangle 664,48 763,58" "$2"; }
 untick "$reference" "$E2E_TMP/reference.png"
 
 e2e_log "V, P, Z, then a default shot"
-keys v p z Tab space
+e2e_keys v p z Tab space
 sleep 1.5
-e2e_wait_until "$E2E_TIMEOUT" picture_settled || e2e_fail "the shot never settled"
+e2e_wait_until "$E2E_TIMEOUT" e2e_picture_settled || e2e_fail "the shot never settled"
 shot=$E2E_TMP/teaching.png
 cp "$E2E_TMP/b.png" "$shot"
 
@@ -65,8 +58,8 @@ same_region "$reference" "$shot" 320 62 470 80 && e2e_fail "no worked solution i
 e2e_ok "the dropped ball, the marks and the worked solution show"
 e2e_save_doc screenshot-teaching.png
 
-keys v p z
-e2e_wait_until "$E2E_TIMEOUT" picture_settled || e2e_fail "the picture never settled"
+e2e_keys v p z
+e2e_wait_until "$E2E_TIMEOUT" e2e_picture_settled || e2e_fail "the picture never settled"
 untick "$E2E_TMP/b.png" "$E2E_TMP/off.png"
 differ=$(compare -metric AE "$E2E_TMP/reference.png" "$E2E_TMP/off.png" null: 2>&1 || true)
 [[ "$differ" == 0 ]] ||
