@@ -7,6 +7,7 @@
 #include "CaptionOverlay.h"
 #include "FormControls.h"
 #include "Main.h"
+#include "ShownWindow.h"
 #include "SinkRecorder.h"
 #include "model/CueReader.h"
 
@@ -69,21 +70,6 @@ std::vector<qint64> sentenceStarts(const Samples& heard, qsizetype sentences)
             starts.push_back(pauses[i].end * kWindow);
     std::sort(starts.begin(), starts.end());
     return starts;
-}
-
-std::unique_ptr<TfrmMain> openWindow()
-{
-    auto window = std::make_unique<TfrmMain>();
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        return nullptr;
-    return window;
-}
-
-void clickLoudspeaker(TfrmMain& window)
-{
-    QTest::mouseClick(controlsOf(window).imgVyklad, Qt::LeftButton, {},
-                      controlsOf(window).imgVyklad->rect().center());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // at the loudspeaker's pixels.
 #include "FormControls.h"
 #include "Main.h"
+#include "ShownWindow.h"
 #include "SinkRecorder.h"
 #include "model/WaveReader.h"
 #include "platform/WavePlayer.h"
@@ -132,22 +133,6 @@ QByteArray describe(const Match& match, const Samples& heard)
         .arg(match.level, 0, 'f', 2)
         .arg(double(heard.size()) / kRate, 0, 'f', 2)
         .toUtf8();
-}
-
-// The window as the program shows it.
-std::unique_ptr<TfrmMain> openWindow()
-{
-    auto window = std::make_unique<TfrmMain>();
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        return nullptr;
-    return window;
-}
-
-void clickLoudspeaker(TfrmMain& window)
-{
-    QTest::mouseClick(controlsOf(window).imgVyklad, Qt::LeftButton, {},
-                      controlsOf(window).imgVyklad->rect().center());
 }
 
 // The loudness of the recording's first seconds, read from the bytes embedded
