@@ -43,10 +43,11 @@ fire_enabled() {
     (($(convert "$shot" -crop "${fire_text[2]}x${fire_text[3]}+${fire_text[0]}+${fire_text[1]}" \
         +repage -colorspace gray -threshold 40% -format '%[fx:round(w*h*(1-mean))]' info:) > 100))
 }
-# trail_counts: the pixels of each trail colour in the picture, in the
-# trails' order; one pass over the picture.
-trail_counts() {
-    convert "$shot" -crop "${picture[2]}x${picture[3]}+${picture[0]}+${picture[1]}" +repage \
+# landing_counts: the pixels of each trail colour where the trails meet the
+# ground, in the trails' order; one pass over that region. Every shot flies
+# the same path, so each trail still in the picture shows there.
+landing_counts() {
+    convert "$shot" -crop "${landing[2]}x${landing[3]}+${landing[0]}+${landing[1]}" +repage \
         -alpha off -depth 8 -format %c histogram:info:- |
         awk -v colours="${trail[*]}" 'BEGIN { n = split(colours, c, " ") }
             { for (i = 1; i <= n; i++) if (toupper($0) ~ " #" c[i] " ") count[i] += $1 }
@@ -61,8 +62,8 @@ landed() {
     local colour=$((($1 - 1) % 5)) i counts
     look
     fire_enabled || return 1
-    (($(count "${trail[colour]}" "${landing[@]}") > 0)) || return 1
-    read -ra counts < <(trail_counts)
+    read -ra counts < <(landing_counts)
+    ((counts[colour] > 0)) || return 1
     for ((i = colour + 1; i < ${#trail[@]}; i++)); do
         ((counts[i] == 0)) || return 1
     done
@@ -73,12 +74,13 @@ trail_pixels() {
     echo "$n"
 }
 
-# footprint: the program's resident memory (KiB) and open file descriptors
-# now, added to rss and fds. The explanation plays each time, so its stream's
-# descriptors count each time.
+# footprint N: after shot N, the program's resident memory (KiB) and open
+# file descriptors, added to rss and fds. The explanation plays each time, so
+# its stream's descriptors count each time.
 rss=() fds=()
 one_stream() { [[ $(pactl list short sink-inputs | wc -l) == 1 ]]; }
 footprint() {
+    local n=$1
     e2e_wait_until "$E2E_TIMEOUT" one_stream || e2e_fail "shot $n: the explanation is not playing"
     rss+=("$(awk '/^VmRSS:/ { print $2 }' "/proc/$E2E_PID/status")")
     fds+=("$(find "/proc/$E2E_PID/fd" -mindepth 1 -maxdepth 1 | wc -l)")
@@ -109,9 +111,9 @@ for ((n = 1; n <= shots; n++)); do
     done
     e2e_wait_until "$E2E_TIMEOUT" landed "$n" ||
         e2e_fail "shot $n did not land in #${trail[(n - 1) % 5]} with Vystřelit enabled again"
-    ((n == 10)) && footprint
+    ((n == 10)) && footprint 10
 done
-footprint
+footprint "$shots"
 e2e_ok "$shots shots landed, each in its colour, with $speaker_clicks loudspeaker clicks between them ($((SECONDS - started)) s)"
 
 # What a leak of 190 shots and 285 clicks would show. A sanitizer build
