@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two commands do everything on a fresh Debian 12 machine:
 #   make run    installs what is missing, builds and starts Zorbalet
 #   make test   the same set-up, then every test, headless

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the toolkit: a Qt program that shows one empty 800×600 window
 // and does nothing else. Start-up time and memory of the real program are
 // read against it. It sits where the simulation window sits, in the middle

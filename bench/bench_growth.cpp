@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the window holds on to memory shot after shot: resident memory after
 // a thousand shots, each flown to its landing and reset, against that after
 // ten.

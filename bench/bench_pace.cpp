@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pace of the animation on a real display: the intervals between the
 // ticks of the window's own timer while a shot flies and the event loop runs
 // as it does for a user. Needs DISPLAY.

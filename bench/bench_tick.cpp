@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one animation tick in the real window: the model, the ball
 // moving, the trail segment drawn into the canvas, and the repaint of what
 // changed. Every tick of whole shots at each animation speed is timed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the first frame: starts programs in turn and times each from
 // the fork until a pixel of its window shows the colour that only its drawn
 // first frame has. The screen is read as any other X client would read it,

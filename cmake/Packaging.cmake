@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts on a machine besides the program, and the Debian
 # package that CPack makes of it (`make package`).
 include(GNUInstallDirs)

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Application.h"
 
 #include "platform/AccessibleAlert.h"
+#include "platform/AccessibleParts.h"
 #include "platform/EmbeddedFonts.h"
 #include "platform/ThumbLengthStyle.h"
 
@@ -23,6 +25,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     setStyle(new ThumbLengthStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     EmbeddedFonts::install();
     AccessibleAlert::install();
+    AccessibleParts::install();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

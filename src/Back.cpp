@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Back.h"
 
+#include "model/WindowPlacement.h"
 #include "platform/PixelFonts.h"
 
-#include <QEvent>
+#include <QCloseEvent>
 
 TfrmBack::TfrmBack(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
@@ -13,21 +15,38 @@ TfrmBack::TfrmBack(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     setWindowState(Qt::WindowFullScreen);
 }
 
-bool TfrmBack::event(QEvent* event)
+void TfrmBack::setFrontWindow(QWidget* window)
 {
-    const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
-    return handled;
+    m_front = window;
+    placeFront();
 }
 
-void TfrmBack::FormActivate()
+// The simulation used to be a window of its own, shown, raised and activated
+// whenever the backdrop became active. As a child widget it is in front of
+// the backdrop and shown with it by construction, and the keyboard is in the
+// one window there is: those rules hold without code, on every desktop,
+// whether or not the compositor activates, raises or places windows.
+void TfrmBack::resizeEvent(QResizeEvent* event)
 {
-    if (m_closing || !m_front)
+    QWidget::resizeEvent(event);
+    placeFront();
+}
+
+void TfrmBack::placeFront()
+{
+    if (m_front)
+        m_front->move(WindowPlacement::centred(m_front->size(), size()));
+}
+
+void TfrmBack::closeEvent(QCloseEvent* event)
+{
+    // Alt+F4 and the desktop close the one window there is: the simulation
+    // decides, as its close glyph does.
+    if (m_front && !m_front->close()) {
+        event->ignore();
         return;
-    m_front->show();
-    m_front->raise();
-    m_front->activateWindow();
+    }
+    event->accept();
 }
 
 void TfrmBack::bringToFront()
@@ -38,5 +57,4 @@ void TfrmBack::bringToFront()
     show();
     raise();
     activateWindow();
-    FormActivate();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "ui_frmBack.h"
@@ -6,7 +7,9 @@
 #include <QWidget>
 
 // The black full-screen backdrop that hides the desktop behind the
-// simulation. It is the program's main window: closing it ends the program.
+// simulation. It is the program's one window: the simulation is a widget
+// centred inside it, so it is in front, shown and active whenever the
+// backdrop is, on every desktop, and closing the backdrop ends the program.
 class TfrmBack : public QWidget, private Ui::TfrmBack
 {
     Q_OBJECT
@@ -14,24 +17,26 @@ class TfrmBack : public QWidget, private Ui::TfrmBack
 public:
     explicit TfrmBack(QWidget* parent = nullptr);
 
-    // The window shown in front whenever the backdrop becomes active.
-    void setFrontWindow(QWidget* window) { m_front = window; }
-    // The program is on its way out: from now on the backdrop no longer
-    // brings the front window back.
+    // The simulation, a child widget kept centred on the backdrop.
+    void setFrontWindow(QWidget* window);
+    QWidget* frontWindow() const { return m_front; }
+    // The program is on its way out: from now on a later start no longer
+    // brings the backdrop back.
     void setClosing() { m_closing = true; }
     bool closing() const { return m_closing; }
 
 public slots:
-    void FormActivate();
-    // Another start, or the desktop, asks for the program: the backdrop comes
-    // up first, then the simulation window over it, as after a click on the
-    // backdrop.
+    // Another start, or the desktop, asks for the program: the backdrop, and
+    // the simulation with it, comes to the front.
     void bringToFront();
 
 protected:
-    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void placeFront();
+
     QPointer<QWidget> m_front;
     bool m_closing = false;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Main.h"
 
 #include "Back.h"
@@ -11,15 +12,14 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QScreen>
 
-#include <algorithm>
-
+// A child widget of the backdrop, which places it; alone, as tests make it,
+// a borderless window.
 TfrmMain::TfrmMain(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), ui(std::make_unique<Ui::TfrmMain>())
+    : QWidget(parent, parent ? Qt::Widget : Qt::FramelessWindowHint),
+      ui(std::make_unique<Ui::TfrmMain>())
 {
     ui->setupUi(this);
     LightPalette::apply(this);
@@ -30,9 +30,11 @@ TfrmMain::TfrmMain(QWidget* parent)
     setFixedSize(size());
     createScaleLabels();
     stackControls();
+    describeParts();
     createViewActions();
+    createDataViews();
     prepareCommentary();
-    centreOnScreen();
+    createTeachingViews();
     FormCreate();
 }
 
@@ -88,26 +90,12 @@ void TfrmMain::FormCreate()
     DrawScene();
 }
 
-void TfrmMain::centreOnScreen()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // On a screen smaller than the window the top-left corner stays on it,
-    // where the title and the controls begin.
-    const QRect available = screen->geometry();
-    QRect placed(QPoint(0, 0), size());
-    placed.moveCenter(available.center());
-    move(std::max(placed.left(), available.left()), std::max(placed.top(), available.top()));
-}
-
 void TfrmMain::trbH0Change()
 {
     FlightModel& flight = m_shot.flight();
     flight.h0 = FlightModel::sliderValue(ui->trbH0->value());
     PlaceBall(flight.h0);
     AutoSizeLabel::setText(ui->lblH0, flight.heightText());
-    describeSliders();
 }
 
 void TfrmMain::trbV0Change()
@@ -115,7 +103,6 @@ void TfrmMain::trbV0Change()
     FlightModel& flight = m_shot.flight();
     flight.v0 = FlightModel::sliderValue(ui->trbV0->value());
     AutoSizeLabel::setText(ui->lblV0, flight.speedText());
-    describeSliders();
 }
 
 void TfrmMain::trbGChange()
@@ -125,13 +112,11 @@ void TfrmMain::trbGChange()
     AutoSizeLabel::setText(ui->lblG, flight.gravityText());
     // The exponent of m/s² follows the number, however wide it is.
     ui->lblGindex->move(ui->lblG->x() + ui->lblG->width(), ui->lblGindex->y());
-    describeSliders();
 }
 
 void TfrmMain::trbRychlostChange()
 {
     m_shot.flight().dt = FlightModel::timeStep(ui->trbRychlost->value());
-    describeSliders();
 }
 
 void TfrmMain::FormClose()
@@ -146,7 +131,7 @@ void TfrmMain::Image2Click()
 
 void TfrmMain::quit()
 {
-    // From here on the backdrop no longer brings this window back.
+    // From here on a later start no longer brings the backdrop back.
     if (auto* back = qobject_cast<TfrmBack*>(parentWidget()))
         back->setClosing();
     QCoreApplication::exit(0);

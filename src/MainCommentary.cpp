@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spoken explanation behind the loudspeaker, and its captions.
 #include "CaptionOverlay.h"
 #include "Main.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene behind the shots: the picture's grid and axes, the numbers on
 // the axes, and the ball and the cannon at the launch height.
 #include "Main.h"

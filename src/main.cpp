@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Main.h"
 #include "Application.h"
 #include "Back.h"
@@ -13,16 +14,16 @@ int main(int argc, char** argv)
         return 0;
     try {
         TfrmBack frmBack;
-        // A window of the backdrop's own, so that every window manager keeps
-        // it in front of the full-screen backdrop; created hidden.
+        // A widget inside the backdrop, not a window of its own: no desktop
+        // places, raises or activates it, so it is centred and in front on
+        // X11 and Wayland alike, shown as soon as the backdrop is.
         auto* frmMain = new TfrmMain(&frmBack);
         frmBack.setFrontWindow(frmMain);
         QObject::connect(&instance, &SingleInstance::activationRequested, &frmBack,
                          &TfrmBack::bringToFront);
-        // Neither window shows a caption; what the desktop shows for them,
-        // the task bar for one, is the program's title.
-        for (QWidget* window : {static_cast<QWidget*>(&frmBack), static_cast<QWidget*>(frmMain)})
-            window->setWindowTitle(Application::applicationDisplayName());
+        // The window shows no caption; what the desktop shows for it, in the
+        // task bar for one, is the program's title.
+        frmBack.setWindowTitle(Application::applicationDisplayName());
         frmBack.show();
         app.exec();
     } catch (...) {

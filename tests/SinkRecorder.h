@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Listening to the private sound server's null sink (tests/pulse/start.sh):

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, made, installed, started and removed again. A sanitizer
 # build's package is not one to install, so only the normal build has it.
 if(NOT ZORBALET_SANITIZE)

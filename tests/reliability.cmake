@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Long random and hostile runs that look for faults the example-based tests
 # cannot reach.
 

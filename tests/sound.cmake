@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The recording behind the loudspeaker: reading WAVE files and its captions,
 # and playing the recording through a real sound server whose output the tests record.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The caption over the scene, driven by a position the test sets: which text
 // shows when, in how many lines, where, in what colours, and what screen
 // readers are told.
@@ -160,7 +161,7 @@ void TestCaptionOverlay::announcesEachCueOnce()
         m_overlay->refresh();
         if (m_overlay->isVisible()) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(m_overlay);
-            QCOMPARE(accessible->role(), QAccessible::AlertMessage);
+            QCOMPARE(accessible->role(), QAccessible::Notification);
             if (names.isEmpty() || names.last() != accessible->text(QAccessible::Name))
                 names.append(accessible->text(QAccessible::Name));
         }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The captions in time with the voice, as a user hears and sees them: the
 // explanation plays into the null sink with captions on, the sentences are
 // found in what the sink's monitor heard by its pauses, and each caption must

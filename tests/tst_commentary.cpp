@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spoken explanation behind the loudspeaker, as a user hears and sees it:
 // the tests listen to the sound server's output, count its streams and look
 // at the loudspeaker's pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Back.h"
 #include "FormControls.h"
 #include "Main.h"
@@ -47,7 +48,8 @@ private slots:
     void speedSelectorSetsStepAndDrawsNothing_data();
     void speedSelectorSetsStepAndDrawsNothing();
     void inputsAboveScaleNumbers();
-    void activationShowsSimulationWindow();
+    void simulationCentredInBackdrop_data();
+    void simulationCentredInBackdrop();
     void quitActions_data();
     void quitActions();
     void handlerExceptionIsShown_data();
@@ -166,28 +168,40 @@ void TestMainWindow::inputsAboveScaleNumbers()
     QVERIFY(index(controlsOf(*m_window).imgPanacek) > index(controlsOf(*m_window).shpMic));
 }
 
-void TestMainWindow::activationShowsSimulationWindow()
+void TestMainWindow::simulationCentredInBackdrop_data()
 {
+    QTest::addColumn<QSize>("backdrop");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::newRow("1280x1024: centred") << QSize(1280, 1024) << QPoint(240, 212);
+    QTest::newRow("1920x1080: centred") << QSize(1920, 1080) << QPoint(560, 240);
+    QTest::newRow("640x480: top-left on the screen") << QSize(640, 480) << QPoint(0, 0);
+}
+
+void TestMainWindow::simulationCentredInBackdrop()
+{
+    QFETCH(QSize, backdrop);
+    QFETCH(QPoint, topLeft);
     TfrmBack back;
     auto* front = new TfrmMain(&back);
     back.setFrontWindow(front);
-    QVERIFY(!back.closing());
-    QVERIFY(front->isHidden());
-
-    back.FormActivate();
+    // One window: the simulation is a widget of the backdrop's, shown with
+    // it, with nothing for a desktop to place, raise or activate.
+    QVERIFY(!front->isWindow());
+    back.show();
     QVERIFY(front->isVisible());
-
-    front->hide();
-    back.setClosing();
-    back.FormActivate();
-    QVERIFY(front->isHidden());
+    // The backdrop follows the screen's size; the simulation stays centred.
+    back.setWindowState(Qt::WindowNoState);
+    back.resize(backdrop);
+    QTRY_COMPARE(back.size(), backdrop);
+    QCOMPARE(front->geometry(), (QRect(topLeft, QSize(800, 600))));
 }
 
 void TestMainWindow::quitActions_data()
 {
     QTest::addColumn<bool>("byGlyph");
     QTest::newRow("close glyph") << true;
-    QTest::newRow("close event") << false;
+    // Alt+F4, or the desktop, closes the one window there is.
+    QTest::newRow("backdrop closed") << false;
 }
 
 void TestMainWindow::quitActions()
@@ -196,17 +210,17 @@ void TestMainWindow::quitActions()
     TfrmBack back;
     auto* front = new TfrmMain(&back);
     back.setFrontWindow(front);
-    front->show();
+    back.show();
     QTimer::singleShot(0, front, [&] {
         if (byGlyph)
             QTest::mouseClick(controlsOf(*front).Image2, Qt::LeftButton, {}, {5, 5});
         else
-            front->close();
+            back.close();
     });
     // Leaves the event loop with exit code 0, whatever else is pending.
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
     QCOMPARE(QCoreApplication::exec(), 0);
-    // The backdrop no longer brings the window back on the way out.
+    // A later start no longer brings the backdrop back on the way out.
     QVERIFY(back.closing());
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A restless class at the window: long random runs of firing, pausing,
 // resetting, ticking, pushing sliders (disabled ones too), the speed
 // selector, the loudspeaker and the backdrop, each action checked against a
@@ -124,7 +125,7 @@ QString describe(const Action& action)
             "left click on the loudspeaker", "right click on the loudspeaker",
             "left press on the loudspeaker, released beside it"}[std::size_t(action.a)];
     case Kind::Activate:
-        return action.a == 0 ? QStringLiteral("backdrop activated (handler)")
+        return action.a == 0 ? QStringLiteral("program brought to the front")
                              : QStringLiteral("backdrop activated (event)");
     }
     return QStringLiteral("?");
@@ -425,13 +426,14 @@ std::optional<QString> Run::act(const Action& action)
         }
         return std::nullopt;
     case Kind::Activate:
+        // The simulation is shown with the backdrop, whatever activates it.
         if (action.a == 0) {
-            m_back.FormActivate();
+            m_back.bringToFront();
+            m_shown = true;
         } else {
             QEvent activate(QEvent::WindowActivate);
             QCoreApplication::sendEvent(&m_back, &activate);
         }
-        m_shown = true;
         return std::nullopt;
     }
     return std::nullopt;

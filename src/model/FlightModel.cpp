@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/FlightModel.h"
 
 #include "model/NumberText.h"
@@ -29,6 +30,12 @@ double FlightModel::distanceAt(double time) const
 double FlightModel::heightAt(double time) const
 {
     return h0 - ((0.5 * g) * time) * time;
+}
+
+double FlightModel::droppedHeightAt(double time) const
+{
+    const double height = heightAt(time);
+    return hasLanded(height) ? 0.0 : height;
 }
 
 double FlightModel::landingTime() const

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/NumberText.h"
 
 #include <QLocale>
@@ -18,6 +19,11 @@ namespace NumberText {
 QString fixed2(double value)
 {
     return ungroupedLocale().toString(value, 'f', 2);
+}
+
+QString fixed(double value, int decimals)
+{
+    return ungroupedLocale().toString(value, 'f', decimals);
 }
 
 QString integer(int value)

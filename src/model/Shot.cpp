@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Shot.h"
 
 void Shot::fire()
@@ -18,7 +19,7 @@ void Shot::reset()
 
 TickSample Shot::tick()
 {
-    TickSample sample{m_flight.flightDistance(), m_flight.flightHeight(), false};
+    TickSample sample{m_flight.flightDistance(), m_flight.flightHeight(), false, m_flight.t};
     sample.landed = FlightModel::hasLanded(sample.h);
     if (sample.landed)
         apply(ShotEvent::Land);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "model/FlightModel.h"
@@ -72,6 +73,7 @@ struct TickSample
     double s = 0.0; // distance from the launch point, m
     double h = 0.0; // height above the ground line, m
     bool landed = false;
+    double time = 0.0; // since firing, s: the time of this position
 };
 
 // One shot: its flight and its state. The launch may be set at any time;

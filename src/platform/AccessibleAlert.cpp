@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/AccessibleAlert.h"
 
 #include <QAccessible>
@@ -11,7 +12,7 @@ namespace {
 class AlertLabel : public QAccessibleWidget
 {
 public:
-    explicit AlertLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::AlertMessage) {}
+    explicit AlertLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -37,7 +38,11 @@ void install()
 
 void announce(QLabel* label)
 {
-    QAccessibleEvent event(label, QAccessible::Alert);
+    // Screen readers hear a notification when it becomes showing; one that
+    // stays on screen says it again as if it had just appeared.
+    if (!label->isVisible())
+        return;
+    QAccessibleEvent event(label, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Captions of the spoken explanation, on a machine without a sound server, so
 # that they run on the clock: C turns them on, the loudspeaker starts them,
 # the first sentence shows centred above the ground line, white on dark, and

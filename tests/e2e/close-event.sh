@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Closing the simulation window through the window manager, as Alt+F4 does,
 # ends the whole program cleanly: exit code 0 and no process left behind.
 # Usage: close-event.sh PATH/TO/zorbalet

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fifty starts and quits in a row on one display, closed in turn by the close
 # glyph and by Alt+F4 through the window manager: every run opens both
 # windows, ends with exit code 0 and leaves no process behind, so the next

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two hundred shots fired with the mouse at the fastest animation speed, with
 # three hundred clicks on the loudspeaker between them, against a real sound
 # server: every shot flies and lands in its own trail colour, the server never
@@ -37,7 +38,7 @@ click() {
 }
 
 shot=$E2E_TMP/window.png
-look() { import -window "$E2E_MAIN" "$shot"; }
+look() { e2e_window_screenshot "$shot"; }
 count() { e2e_count_colour "$shot" "$1" "${@:2}"; }
 fire_enabled() {
     (($(convert "$shot" -crop "${fire_text[2]}x${fire_text[3]}+${fire_text[0]}+${fire_text[1]}" \

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The pictures a user has always seen stay pixel for pixel what they were:
 # the real program on a real display, driven from the keyboard only, in seven
 # states (at start, a landed default shot, six shots, a shot paused at once at

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on machines less friendly than a developer's:
 #   no-sound      no sound server anywhere: the loudspeaker stays silent, a
 #                 shot still flies, and nothing is left running afterwards
@@ -7,8 +8,9 @@
 #   locales       a comma and a point as the decimal separator: the range is
 #                 drawn with a comma under cs_CZ.UTF-8 and a point under
 #                 C.UTF-8, in the same place and size
-#   small-screen  a 640×480 screen: the 800×600 window opens with its top-left
-#                 corner on the screen's and Alt+F4 still ends it
+#   small-screen  a 640×480 screen: the 800×600 simulation opens with its
+#                 top-left corner on the screen's, as the first picture's
+#                 top-left part, and Alt+F4 still ends it
 # Each one ends the program with exit code 0 and nothing left running.
 # Usage: hostile.sh PATH/TO/zorbalet SCENARIO
 program=${1:-}
@@ -38,7 +40,7 @@ click() {
 }
 
 shot=$E2E_TMP/window.png
-look() { import -window "$E2E_MAIN" "$shot"; }
+look() { e2e_window_screenshot "$shot"; }
 # landed: the first shot has reached the ground, and Vystřelit, disabled in
 # flight, can be clicked again.
 landed() {
@@ -165,10 +167,20 @@ locales)
 
 small-screen)
     e2e_start_program "$program"
-    [[ "$E2E_MAIN_X,$E2E_MAIN_Y" == 0,0 ]] ||
-        e2e_fail "the window's top-left is at ($E2E_MAIN_X,$E2E_MAIN_Y), off the 640×480 screen's"
     e2e_wait_painted
-    e2e_ok "the 800×600 window opens at (0,0) on a 640×480 screen"
+    # Nothing in the top-left part lights up under the pointer there.
+    xdotool mousemove 5 5
+    reference=$(dirname "$0")/first-picture/at-start.png
+    # Within a tenth per pixel: the anti-aliased edges of text may differ
+    # where the machine's font settings differ from those the reference was
+    # made with; a window 80 px off differs in some 36,000 pixels.
+    at_corner() {
+        e2e_screenshot "$shot"
+        [[ $(compare -metric AE -fuzz 10% "$reference[${E2E_SCREEN}+0+0]" "$shot" null: 2>&1) == 0 ]]
+    }
+    e2e_wait_until "$E2E_TIMEOUT" at_corner ||
+        e2e_fail "the 640×480 screen does not show the top-left part of the first picture: $(compare -metric AE -fuzz 10% "$reference[${E2E_SCREEN}+0+0]" "$shot" null: 2>&1) pixels differ (kept: $(cp "$shot" "${TMPDIR:-/tmp}/small-screen.png" && echo "${TMPDIR:-/tmp}/small-screen.png"))"
+    e2e_ok "the 800×600 simulation opens with its top-left on a 640×480 screen's"
     # The close glyph lies beyond the screen's right edge.
     quit_cleanly Alt+F4
     ;;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by every end-to-end test. It gives the test a private X display with
 # a window manager, starts the real program on it, and offers what a user does
@@ -147,9 +148,11 @@ e2e_wm_answers() {
 }
 
 # e2e_start_program BINARY [ARGS…]: starts the program with a runtime
-# directory of its own, then waits for both of its windows. Sets E2E_PID,
-# E2E_MAIN (the simulation window), E2E_MAIN_X/Y (its top-left on the screen)
-# and E2E_BACK (the backdrop).
+# directory of its own, then waits for its window and the simulation in it.
+# Sets E2E_PID, E2E_BACK (the program's one window, the full-screen
+# backdrop), E2E_MAIN (the window that has the keyboard when the simulation
+# has it: the same one) and E2E_MAIN_X/Y (the simulation's top-left on the
+# screen).
 e2e_start_program() {
     local runtime=$E2E_TMP/runtime
     mkdir -p "$runtime"
@@ -160,26 +163,51 @@ e2e_start_program() {
     E2E_PID=$!
     E2E_MAIN='' E2E_BACK=''
     e2e_wait_until "$E2E_TIMEOUT" e2e_find_windows ||
-        e2e_fail "the program's windows did not appear (main '${E2E_MAIN}', backdrop '${E2E_BACK}')"
-    e2e_log "program $E2E_PID: simulation window $E2E_MAIN at ($E2E_MAIN_X,$E2E_MAIN_Y), backdrop $E2E_BACK"
+        e2e_fail "the program's window did not appear (backdrop '${E2E_BACK}', simulation at '${E2E_MAIN_X:-}','${E2E_MAIN_Y:-}')"
+    e2e_log "program $E2E_PID: window $E2E_BACK, the simulation at ($E2E_MAIN_X,$E2E_MAIN_Y)"
 }
 
-# Tells the two windows apart by size: 800×600 and the whole screen.
+# Finds the program's full-screen window, then the simulation in it by what
+# the screen shows: the box around everything that is not black. The
+# simulation is a widget, not a window of its own, so only its pixels tell
+# where it is. Where the screen is smaller than the simulation, the box
+# covers the screen that way, and the simulation's top-left is taken to be
+# the screen's; a test there checks what the screen shows.
 e2e_find_windows() {
     # shellcheck disable=SC2034 # the answer names WINDOW and SCREEN too
-    local win geometry WINDOW X Y WIDTH=0 HEIGHT=0 SCREEN
+    local win geometry WINDOW X Y WIDTH=0 HEIGHT=0 SCREEN box
     kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the program ended early: $(cat "$E2E_TMP/program.log")"
+    E2E_BACK='' E2E_MAIN='' E2E_MAIN_X='' E2E_MAIN_Y=''
     for win in $(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
         # A window may go away between the search and this question.
         geometry=$(xdotool getwindowgeometry --shell "$win" 2>/dev/null) || continue
         eval "$geometry"
-        if ((WIDTH == 800 && HEIGHT == 600)); then
-            E2E_MAIN=$win E2E_MAIN_X=$X E2E_MAIN_Y=$Y
-        elif ((WIDTH == E2E_SCREEN_W && HEIGHT == E2E_SCREEN_H)); then
-            E2E_BACK=$win
-        fi
+        if ((WIDTH == E2E_SCREEN_W && HEIGHT == E2E_SCREEN_H)); then E2E_BACK=$win; fi
     done
-    [[ -n "$E2E_MAIN" && -n "$E2E_BACK" ]]
+    [[ -n "$E2E_BACK" ]] || return 1
+    box=$(e2e_simulation_box) || return 1
+    E2E_MAIN=$E2E_BACK E2E_MAIN_X=${box%,*} E2E_MAIN_Y=${box#*,}
+}
+
+# e2e_simulation_box: the simulation's top-left on the screen now, as X,Y;
+# fails while the screen does not show an 800×600 box on black (or, on a
+# small screen, the simulation all over it).
+e2e_simulation_box() {
+    local box w h x y
+    e2e_screenshot "$E2E_TMP/find.png"
+    # A black border first, so that a screen with no black left still has a
+    # black corner to trim against.
+    box=$(convert "$E2E_TMP/find.png" -bordercolor black -border 1 -format %@ info: 2>/dev/null)
+    [[ "$box" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
+    w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=$((BASH_REMATCH[3] - 1)) y=$((BASH_REMATCH[4] - 1))
+    e2e_box_fits "$w" "$x" 800 "$E2E_SCREEN_W" && e2e_box_fits "$h" "$y" 600 "$E2E_SCREEN_H" ||
+        return 1
+    echo "$x,$y"
+}
+# e2e_box_fits SIZE START WANTED SCREEN: along one axis, the box is the
+# simulation's whole size, or the whole screen where the screen is smaller.
+e2e_box_fits() {
+    (($1 == $3)) || (($4 < $3 && $1 == $4 && $2 == 0))
 }
 
 # The simulation window is mapped before it is painted; this waits for its
@@ -190,8 +218,8 @@ e2e_wait_painted() {
 }
 e2e_painted() { [[ $(e2e_window_pixel 400 10) == F7F7EF ]]; }
 
-# e2e_main_active: the simulation window has the keyboard, as the window
-# manager sees it.
+# e2e_main_active: the program's window, and with it the simulation, has the
+# keyboard, as the window manager sees it.
 e2e_main_active() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$E2E_MAIN" ]]; }
 
 # e2e_watch_focus WINDOW NAME: from now on, each time WINDOW receives the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The README's first command, as a new user types it: `make run` in the source
 # tree builds what is missing and starts the program it built. The simulation
 # window appears, its close glyph ends the program, and make reports success.

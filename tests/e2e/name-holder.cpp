@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Holds Zorbalet's name on the session bus and never answers a call to it:
 // a running Zorbalet that hangs, or a stranger that took the name. It prints
 // "ready" once the name is its own and then waits until it is stopped.

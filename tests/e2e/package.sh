@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a user meets it: CPack makes it from the build,
 # lintian finds no error and no warning in it, apt-get installs it without
 # recommended packages, the validators accept its menu entry and AppStream

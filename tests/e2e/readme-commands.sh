@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The one-test commands under "Running one test" in the README, run as they
 # stand there against this build: a command that has gone stale (a renamed
 # test, a moved executable) fails here. The end-to-end label is left out: it

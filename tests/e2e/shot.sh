@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A shot at the defaults (6 m, 200 m/s, 9.8 m/s²), fired with the mouse: the
 # ball comes to rest on the ground at 221.31 m, an orange trail leads there
 # from the muzzle, and the range appears under the picture. The landed shot

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One Zorbalet at a time on a desktop session:
 #   second-start  a second start, while another window covers the first, ends
 #                 at once with exit code 0 and shows nothing; the first comes
-#                 back to the front, backdrop and simulation window, and has
+#                 back to the front, backdrop and simulation in it, and has
 #                 the keyboard; closed and started again at once, it opens
 #                 again
 #   no-bus        without a session bus two starts give two programs, and
@@ -75,12 +76,12 @@ second_start() {
     e2e_ok "the second start ended with exit code 0 after $took ms"
 
     e2e_wait_until "$E2E_TIMEOUT" e2e_main_active ||
-        e2e_fail "the active window is $(xdotool getactivewindow), not the first program's simulation window $E2E_MAIN"
+        e2e_fail "the active window is $(xdotool getactivewindow), not the first program's window $E2E_MAIN"
     local -a windows
     mapfile -t windows < <(zorbalet_windows)
-    [[ "${windows[*]}" == "$E2E_BACK $E2E_MAIN" || "${windows[*]}" == "$E2E_MAIN $E2E_BACK" ]] ||
-        e2e_fail "the windows called Zorbalet are (${windows[*]}), not the first program's backdrop $E2E_BACK and simulation window $E2E_MAIN"
-    e2e_ok "one backdrop and one simulation window, both the first program's; the simulation window is active"
+    [[ "${windows[*]}" == "$E2E_BACK" ]] ||
+        e2e_fail "the windows called Zorbalet are (${windows[*]}), not the first program's one window $E2E_BACK"
+    e2e_ok "one window, the first program's, with the simulation in it; it is active"
 
     # The backdrop is over the other window and the simulation window over
     # both: black beside it, and the window as it was before it was covered.
@@ -122,8 +123,8 @@ no_bus() {
     [[ "$E2E_MAIN $E2E_BACK" != "$first_main $first_back" ]] || e2e_fail "the second start found the first one's windows"
     local count
     count=$(zorbalet_windows | wc -l)
-    ((count == 4)) || e2e_fail "$count windows called Zorbalet, not two of each program"
-    e2e_ok "two programs ($first, $second) with a backdrop and a simulation window each"
+    ((count == 2)) || e2e_fail "$count windows called Zorbalet, not one of each program"
+    e2e_ok "two programs ($first, $second) with a window each"
     # The second one's windows are in front; closing it shows the first one's.
     e2e_wait_painted
     close_program "the second program"

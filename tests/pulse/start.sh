@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a private PulseAudio server whose only output is a null sink named
 # test_sink, so that sound tests can record what the program plays without a
 # sound card and without touching anyone else's server.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Stops the server that start.sh started and removes what it left behind.
 # Usage: stop.sh RUNTIME_DIR
 set -eu

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Included at the end of each directory that registers tests. In a sanitizer
 # build every test, and every program a test starts (the end-to-end scripts
 # start the real executable), inherits these options: the first report of any
