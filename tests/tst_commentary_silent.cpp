@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loudspeaker on a machine without a sound server: it still turns red
 // under the pointer, and clicking it, or F1, plays nothing anywhere. The test
 // is run with PULSE_SERVER naming a socket that does not exist, while the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The spoken explanation, heard at a null sink while a user goes on working.
 #   through-controls  the loudspeaker starts it; the animation speed, Vystřelit,
 #                     Pauza, Pokračovat, Znovu and the three sliders are used
