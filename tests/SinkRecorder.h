@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -26,10 +27,23 @@ inline Samples fromLittleEndian(const char* bytes, qsizetype size)
     return samples;
 }
 
+// The environment of pactl and parec. They reach the server the program
+// reaches, unless ZORBALET_TEST_SINK names another: a test that keeps the
+// program from every sound server still listens to the null sink there.
+inline QProcessEnvironment listenerEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString sink = environment.value(QStringLiteral("ZORBALET_TEST_SINK"));
+    if (!sink.isEmpty())
+        environment.insert(QStringLiteral("PULSE_SERVER"), sink);
+    return environment;
+}
+
 // One line per entry of `pactl list short WHAT`, or -1 if pactl failed.
 inline int pulseEntries(const QString& what)
 {
     QProcess pactl;
+    pactl.setProcessEnvironment(listenerEnvironment());
     pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), what});
     if (!pactl.waitForFinished(kPlenty) || pactl.exitStatus() != QProcess::NormalExit ||
         pactl.exitCode() != 0)
@@ -57,6 +71,7 @@ public:
             return false;
         m_path = m_dir.filePath(QStringLiteral("heard.raw"));
         const int before = pulseEntries(QStringLiteral("source-outputs"));
+        m_parec.setProcessEnvironment(listenerEnvironment());
         m_parec.start(QStringLiteral("parec"),
                       {QStringLiteral("-d"), QStringLiteral("test_sink.monitor"),
                        QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
