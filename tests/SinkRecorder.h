@@ -38,6 +38,13 @@ inline int pulseEntries(const QString& what)
                              [](const QByteArray& line) { return !line.trimmed().isEmpty(); }));
 }
 
+// Asked of the server directly, so that the test process itself loads no
+// Qt Multimedia: the program's player must load it on its own.
+inline bool soundServerReachable()
+{
+    return pulseEntries(QStringLiteral("sinks")) > 0;
+}
+
 inline int playingStreams()
 {
     return pulseEntries(QStringLiteral("sink-inputs"));

@@ -9,8 +9,6 @@
 #include "SinkRecorder.h"
 #include "model/CueReader.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QResource>
 
 #include <cmath>
@@ -98,7 +96,7 @@ private slots:
 
 void TestCaptionTiming::captionsAppearWithTheirSentences()
 {
-    if (QMediaDevices::defaultAudioOutput().isNull())
+    if (!soundServerReachable())
         QSKIP("no sound server; tst_captiontiming_silent runs without one");
     const QList<Cue> cues = shippedCues();
     QCOMPARE(cues.size(), 6);
@@ -140,7 +138,7 @@ void TestCaptionTiming::captionsAppearWithTheirSentences()
 
 void TestCaptionTiming::captionsRunOnTheClockWithoutSound()
 {
-    if (!QMediaDevices::defaultAudioOutput().isNull())
+    if (soundServerReachable())
         QSKIP("a sound server is reachable; tst_captiontiming_silent runs this without one");
     const QList<Cue> cues = shippedCues();
     const auto window = openWindow();

@@ -7,11 +7,9 @@
 #include "model/WaveReader.h"
 #include "platform/WavePlayer.h"
 
-#include <QAudioDevice>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QResource>
 #include <QTemporaryDir>
@@ -223,9 +221,6 @@ private slots:
     void hoverShowsTheRedLoudspeaker_data();
     void hoverShowsTheRedLoudspeaker();
     void staysSilentWithoutSoundServer();
-
-private:
-    bool soundServerReachable() const { return !QMediaDevices::defaultAudioOutput().isNull(); }
 };
 
 void TestCommentary::clickPlaysTheRecording()

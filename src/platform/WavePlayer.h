@@ -1,19 +1,17 @@
 #pragma once
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QElapsedTimer>
+#include "platform/SoundOutput.h"
+
 #include <QObject>
-#include <QTimer>
 
 #include <memory>
-
-class QAudioSink;
 
 // Plays a whole WAVE file held in memory on the default audio output, in the
 // background. There is never more than one sound at a time; stop() returns
 // once the sound has stopped and the bytes are no longer read. Without an
-// audio output, or for bytes that are no playable WAVE file, it stays silent.
+// audio output, without the sound module (see SoundModule), or for bytes
+// that are no playable WAVE file, it stays silent. The module, and with it Qt
+// Multimedia, is loaded on the first play().
 class WavePlayer : public QObject
 {
     Q_OBJECT
@@ -39,14 +37,8 @@ signals:
     void stopped();
 
 private:
-    void onStateChanged();
-    void closeOncePlayedOut();
+    bool openOutput();
 
-    std::unique_ptr<QAudioSink> m_sink;
-    QByteArray m_samples;
-    QBuffer m_buffer;
-    qint64 m_durationUs = 0;
-    QTimer m_drainPoll;
-    QElapsedTimer m_drainingFor;
-    qint64 m_drainLimitMs = 0;
+    std::unique_ptr<SoundOutput> m_output;
+    bool m_triedModule = false;
 };
