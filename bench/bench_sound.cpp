@@ -12,6 +12,7 @@
 #include "FormControls.h"
 #include "Main.h"
 #include "model/WaveReader.h"
+#include "platform/SoundModule.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -129,6 +131,13 @@ int main(int argc, char** argv)
         pacat.kill();
         pacat.waitForFinished(kPatienceMs);
         BenchStats::result("sound_pacat_first_sample_ms", heardMs);
+        // What the first click pays for loading Qt Multimedia on demand:
+        // opening the module, measured here where no click opened it yet.
+        QElapsedTimer opening;
+        opening.start();
+        const bool opened = SoundModule::createOutput() != nullptr;
+        BenchStats::result("sound_module_open_ms",
+                           opened ? double(opening.nsecsElapsed()) / 1e6 : std::nan(""));
         return 0;
     }
     BenchStats::result("sound_click_handler_ms", clickMs);

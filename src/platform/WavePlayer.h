@@ -20,6 +20,9 @@ public:
     explicit WavePlayer(QObject* parent = nullptr);
     ~WavePlayer() override;
 
+    // Opens the sound module ahead of play(), e.g. when the pointer comes
+    // onto the loudspeaker, so that the click itself does not wait for it.
+    void prepare() { openOutput(); }
     // Starts at once and returns; the bytes must stay valid until stop().
     void play(const char* wave, qsizetype size);
     void stop();
