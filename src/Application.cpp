@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "platform/AccessibleAlert.h"
+#include "platform/AccessibleParts.h"
 #include "platform/EmbeddedFonts.h"
 #include "platform/ThumbLengthStyle.h"
 
@@ -23,6 +24,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     setStyle(new ThumbLengthStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     EmbeddedFonts::install();
     AccessibleAlert::install();
+    AccessibleParts::install();
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

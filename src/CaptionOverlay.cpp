@@ -101,14 +101,15 @@ void CaptionOverlay::refresh()
     }
     const bool fresh = cue != m_cue;
     m_cue = cue;
-    // Screen readers get the whole sentence, set before it shows, and once.
-    if (fresh)
-        setText(cue->text);
-    showLines(lines.mid(first, kMaxLines));
+    // Screen readers get the whole sentence, set before it shows, and once:
+    // showing it announces it, or, already shown, announce() does.
     if (fresh) {
+        setText(cue->text);
         AccessibleAlert::announce(this);
-        emit announced(cue->text);
     }
+    showLines(lines.mid(first, kMaxLines));
+    if (fresh)
+        emit announced(cue->text);
 }
 
 QStringList CaptionOverlay::shownLines() const

@@ -30,8 +30,11 @@ TfrmMain::TfrmMain(QWidget* parent)
     setFixedSize(size());
     createScaleLabels();
     stackControls();
+    describeParts();
     createViewActions();
+    createDataViews();
     prepareCommentary();
+    createTeachingViews();
     centreOnScreen();
     FormCreate();
 }
@@ -107,7 +110,6 @@ void TfrmMain::trbH0Change()
     flight.h0 = FlightModel::sliderValue(ui->trbH0->value());
     PlaceBall(flight.h0);
     AutoSizeLabel::setText(ui->lblH0, flight.heightText());
-    describeSliders();
 }
 
 void TfrmMain::trbV0Change()
@@ -115,7 +117,6 @@ void TfrmMain::trbV0Change()
     FlightModel& flight = m_shot.flight();
     flight.v0 = FlightModel::sliderValue(ui->trbV0->value());
     AutoSizeLabel::setText(ui->lblV0, flight.speedText());
-    describeSliders();
 }
 
 void TfrmMain::trbGChange()
@@ -125,13 +126,11 @@ void TfrmMain::trbGChange()
     AutoSizeLabel::setText(ui->lblG, flight.gravityText());
     // The exponent of m/s² follows the number, however wide it is.
     ui->lblGindex->move(ui->lblG->x() + ui->lblG->width(), ui->lblGindex->y());
-    describeSliders();
 }
 
 void TfrmMain::trbRychlostChange()
 {
     m_shot.flight().dt = FlightModel::timeStep(ui->trbRychlost->value());
-    describeSliders();
 }
 
 void TfrmMain::FormClose()

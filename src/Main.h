@@ -15,6 +15,9 @@ class QLabel;
 class CaptionOverlay;
 class ViewActions;
 class PlaybackClock;
+class PredictionView;
+class ShotTableWindow;
+class TeachingViews;
 namespace Ui {
 class TfrmMain;
 }
@@ -69,10 +72,18 @@ private:
     void centreOnScreen();
     void showState();
     void quit();
-    void describeSliders();
+    void describeParts();
     void announceRange();
+    void announcePause();
     void createViewActions();
     void showViewMenu(QPoint globalPos);
+    // The shot table and the prediction (MainData.cpp).
+    void createDataViews();
+    void showShotTable(bool on);
+    void logShotFired();
+    void logShotLanded();
+    void logTrailsCleared();
+    void createTeachingViews();
 
     std::unique_ptr<Ui::TfrmMain> ui;
     Shot m_shot;
@@ -80,6 +91,7 @@ private:
     SceneGeometry::Frame m_frame;
     double m_sTick = 0.0; // distance between numbered ticks, m
     std::array<QLabel*, 16> m_scaleLabels{};
+    QLabel* m_pauseNews = nullptr; // tells screen readers the pause button's new text
 
     // The recording inside the executable, and the private copy it is always
     // played from.
@@ -93,4 +105,9 @@ private:
     CaptionOverlay* m_captions = nullptr;
     PlaybackClock* m_clock = nullptr;
     qint64 m_soundMs = 0;
+    // The shot table, made when first opened, and the predicted range.
+    ShotTableWindow* m_table = nullptr;
+    PredictionView* m_prediction = nullptr;
+    // The worked solution, the dropped ball and the marks at equal times.
+    TeachingViews* m_teaching = nullptr;
 };

@@ -1,28 +1,98 @@
 // What screen readers hear of the window: each slider speaks its quantity
-// and value, and the range is announced when a shot shows it.
+// and its value in units, the range and the pause button's new text are
+// announced, the graph tells its axes and trails, and the parts that only
+// decorate or repeat are left out.
 #include "Main.h"
 
+#include "model/GraphText.h"
+#include "model/NumberText.h"
 #include "platform/AccessibleAlert.h"
+#include "platform/AccessibleParts.h"
 #include "ui_frmMain.h"
+
+#include <QLabel>
 
 #include <algorithm>
 #include <array>
 
-void TfrmMain::describeSliders()
+using AccessibleParts::Reading;
+
+void TfrmMain::describeParts()
 {
-    const FlightModel& flight = m_shot.flight();
-    ui->trbH0->setAccessibleName(QStringLiteral("Výška h₀: ") + flight.heightText());
-    ui->trbV0->setAccessibleName(QStringLiteral("Rychlost v₀: ") + flight.speedText());
-    ui->trbG->setAccessibleName(QStringLiteral("Tíhové zrychlení g: ") + flight.gravityText() +
-                                QStringLiteral("²"));
-    static const std::array<QString, 3> speeds{QStringLiteral("desetina skutečné rychlosti"),
-                                               QStringLiteral("skutečná rychlost"),
-                                               QStringLiteral("desetkrát rychleji")};
-    const auto speed = std::size_t(std::clamp(ui->trbRychlost->value(), 0, 2));
-    ui->trbRychlost->setAccessibleName(QStringLiteral("Rychlost animace: ") + speeds[speed]);
+    // The quantity is the name; the value and its unit are read out as the
+    // slider moves.
+    const auto metres = [](const QString& unit) {
+        return [unit](int position) {
+            const double value = FlightModel::sliderValue(position);
+            return Reading{value, NumberText::fixed2(value) + QLatin1Char(' ') + unit};
+        };
+    };
+    AccessibleParts::describeSlider(ui->trbH0, QStringLiteral("Výška h₀"),
+                                    metres(QStringLiteral("m")));
+    AccessibleParts::describeSlider(ui->trbV0, QStringLiteral("Rychlost v₀"),
+                                    metres(QStringLiteral("m/s")));
+    AccessibleParts::describeSlider(ui->trbG, QStringLiteral("Tíhové zrychlení g"),
+                                    metres(QStringLiteral("m/s²")));
+    AccessibleParts::describeSlider(
+        ui->trbRychlost, QStringLiteral("Rychlost animace"), [](int position) {
+            static const std::array<Reading, 3> speeds{
+                Reading{0.1, QStringLiteral("desetina skutečné rychlosti")},
+                Reading{1.0, QStringLiteral("skutečná rychlost")},
+                Reading{10.0, QStringLiteral("desetkrát rychleji")}};
+            return speeds[std::size_t(std::clamp(position, 0, 2))];
+        });
+
+    // Labels with their whole text; the subscripts, the exponent and the
+    // axes' numbers and units are said by these and by the graph.
+    AccessibleParts::setName(ui->Label4, [] { return QStringLiteral("Výška h₀"); });
+    AccessibleParts::setName(ui->Label5, [] { return QStringLiteral("Rychlost v₀"); });
+    AccessibleParts::setName(ui->lblG, [this] { return ui->lblG->text() + QStringLiteral("²"); });
+    for (QWidget* repeated : std::initializer_list<QWidget*>{
+             ui->Label7, ui->Label8, ui->lblGindex, ui->Label2, ui->Label3, ui->shpCenter,
+             ui->imgVykladOff, ui->imgVykladOn, ui->tmrMain})
+        AccessibleParts::hide(repeated);
+    for (QLabel* number : m_scaleLabels)
+        AccessibleParts::hide(number);
+
+    AccessibleParts::setRole(ui->imgPaint, QAccessible::Chart);
+    AccessibleParts::setDescription(
+        ui->imgPaint, [this] { return GraphText::describe(10 * m_sTick, 10.0, m_log.shots()); });
+    AccessibleParts::setRole(ui->Image3, QAccessible::Heading);
+    AccessibleParts::setRole(ui->imgPanacek, QAccessible::Graphic);
+    AccessibleParts::setRole(ui->shpMic, QAccessible::Graphic);
+
+    // The loudspeaker and the close glyph act on a press, as on a click,
+    // and stay out of the tab chain (F1 plays the explanation).
+    AccessibleParts::offerPress(ui->imgVyklad, [this] { emit ui->imgVyklad->click(); });
+    AccessibleParts::offerPress(ui->Image2, [this] { emit ui->Image2->clicked(); });
+
+    // The application's window; the backdrop behind it only hands the
+    // keyboard on, and is not announced on the way.
+    AccessibleParts::setRole(this, QAccessible::Window);
+    if (QWidget* backdrop = parentWidget()) {
+        AccessibleParts::setRole(backdrop, QAccessible::Window);
+        AccessibleParts::neverActive(backdrop);
+    }
+
+    // The pause button's new text, which screen readers do not read when a
+    // name changes: a notification of no size says it.
+    m_pauseNews = new QLabel(this);
+    m_pauseNews->setObjectName(QStringLiteral("lblPauseNews"));
+    m_pauseNews->setProperty(AccessibleAlert::kProperty, true);
+    m_pauseNews->setGeometry(0, 0, 0, 0);
+    m_pauseNews->hide();
 }
 
 void TfrmMain::announceRange()
 {
     AccessibleAlert::announce(ui->lblDolet);
+}
+
+void TfrmMain::announcePause()
+{
+    m_pauseNews->setText(ui->btnPauza->text());
+    if (m_pauseNews->isHidden())
+        m_pauseNews->show(); // showing it announces it
+    else
+        AccessibleAlert::announce(m_pauseNews);
 }

@@ -5,39 +5,51 @@
 #include "ScenePainter.h"
 #include "platform/AutoSizeLabel.h"
 #include "ui_frmMain.h"
+#include "views/TeachingViews.h"
+
+#include <algorithm>
 
 void TfrmMain::showState()
 {
     const ShotStateView& view = m_shot.view();
-    const bool shotButtonFocused = ui->btnHodit->hasFocus() || ui->btnPauza->hasFocus();
-    ui->trbH0->setEnabled(view.setupEnabled);
-    ui->trbV0->setEnabled(view.setupEnabled);
-    ui->trbG->setEnabled(view.setupEnabled);
-    ui->trbRychlost->setEnabled(view.setupEnabled);
-    ui->btnHodit->setEnabled(view.setupEnabled);
+    // Disabling the focused control would hand the keyboard on along the
+    // tab chain, to "Znovu" at last, and the next Space would reset the
+    // shot: the shot button that stays enabled takes it first, however the
+    // shot was fired.
+    QWidget* focused = focusWidget();
+    const std::initializer_list<QWidget*> setup{ui->trbH0, ui->trbV0, ui->trbG, ui->trbRychlost,
+                                                ui->btnHodit};
+    const bool setupFocused = std::find(setup.begin(), setup.end(), focused) != setup.end();
+    if (view.pauseEnabled && setupFocused && !view.setupEnabled) {
+        ui->btnPauza->setEnabled(true);
+        ui->btnPauza->setFocus(Qt::OtherFocusReason);
+    } else if (view.setupEnabled && focused == ui->btnPauza && !view.pauseEnabled) {
+        ui->btnHodit->setEnabled(true);
+        ui->btnHodit->setFocus(Qt::OtherFocusReason);
+    }
+    for (QWidget* control : setup)
+        control->setEnabled(view.setupEnabled);
     ui->tmrMain->setActive(view.ticking);
     ui->btnPauza->setEnabled(view.pauseEnabled);
     ui->btnPauza->setText(view.pauseSaysContinue ? QStringLiteral("Pokračovat")
                                                  : QStringLiteral("Pauza"));
     ui->lblDolet->setVisible(view.rangeShown);
-    // Disabling the focused button would hand the keyboard to "Znovu", and
-    // the next Space would reset the shot: the button that takes over gets
-    // it instead.
-    if (shotButtonFocused)
-        (view.setupEnabled ? ui->btnHodit : ui->btnPauza)->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmMain::btnHoditClick()
 {
     m_shot.fire();
-    showState();
+    // The range is read out as soon as it shows, so its text comes first.
     AutoSizeLabel::setText(ui->lblDolet, m_shot.flight().rangeText());
     announceRange();
+    showState();
     ScenePainter::startTrail(ui->imgPaint->canvas(), m_frame, m_shot.flight().h0);
     // The colours start over: the picture is cleared. The stroke the first
     // tick then draws up the vertical axis lies outside the clip.
     if (m_log.fire(m_shot.flight()))
         DrawScene();
+    logShotFired();
+    m_teaching->shotFired();
 }
 
 void TfrmMain::tmrMainTimer()
@@ -51,13 +63,16 @@ void TfrmMain::tmrMainTimer()
         // On the exact landing point, centred on the ground line.
         ui->shpMic->move(SceneGeometry::controlPos(m_frame, m_shot.flight().landingDistance(), 0.0,
                                                    ui->shpMic->size()));
+        logShotLanded();
     }
+    m_teaching->ticked(sample);
 }
 
 void TfrmMain::btnPauzaClick()
 {
     m_shot.togglePause();
     showState();
+    announcePause();
 }
 
 void TfrmMain::btnResetClick()
@@ -67,4 +82,6 @@ void TfrmMain::btnResetClick()
     m_log.clearTrails();
     DrawScene();
     PlaceBall(m_shot.flight().h0);
+    logTrailsCleared();
+    m_teaching->reset();
 }

@@ -160,7 +160,7 @@ void TestCaptionOverlay::announcesEachCueOnce()
         m_overlay->refresh();
         if (m_overlay->isVisible()) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(m_overlay);
-            QCOMPARE(accessible->role(), QAccessible::AlertMessage);
+            QCOMPARE(accessible->role(), QAccessible::Notification);
             if (names.isEmpty() || names.last() != accessible->text(QAccessible::Name))
                 names.append(accessible->text(QAccessible::Name));
         }

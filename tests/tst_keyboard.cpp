@@ -23,7 +23,7 @@ private slots:
     void explanationKey();
     void accessibleNames_data();
     void accessibleNames();
-    void sliderNamesFollowValues();
+    void sliderValuesFollowPositions();
     void rangeIsAnnounced();
 
 private:
@@ -121,13 +121,13 @@ void TestKeyboard::accessibleNames_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::newRow("height") << "trbH0"
-                            << "Výška h₀: 6,00 m";
+                            << "Výška h₀";
     QTest::newRow("speed") << "trbV0"
-                           << "Rychlost v₀: 200,00 m/s";
+                           << "Rychlost v₀";
     QTest::newRow("gravity") << "trbG"
-                             << "Tíhové zrychlení g: 9,80 m/s²";
+                             << "Tíhové zrychlení g";
     QTest::newRow("animation") << "trbRychlost"
-                               << "Rychlost animace: skutečná rychlost";
+                               << "Rychlost animace";
     QTest::newRow("fire") << "btnHodit"
                           << "Vystřelit";
     QTest::newRow("reset") << "btnReset"
@@ -149,26 +149,26 @@ void TestKeyboard::accessibleNames()
     QTEST(accessible->text(QAccessible::Name), "name");
 }
 
-void TestKeyboard::sliderNamesFollowValues()
+void TestKeyboard::sliderValuesFollowPositions()
 {
     controlsOf(*m_window).trbH0->setValue(100);
     controlsOf(*m_window).trbRychlost->setValue(0);
-    QCOMPARE(
-        QAccessible::queryAccessibleInterface(controlsOf(*m_window).trbH0)->text(QAccessible::Name),
-        QStringLiteral("Výška h₀: 10,00 m"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(controlsOf(*m_window).trbH0)
+                 ->text(QAccessible::Value),
+             QStringLiteral("10,00 m"));
     QCOMPARE(QAccessible::queryAccessibleInterface(controlsOf(*m_window).trbRychlost)
-                 ->text(QAccessible::Name),
-             QStringLiteral("Rychlost animace: desetina skutečné rychlosti"));
+                 ->text(QAccessible::Value),
+             QStringLiteral("desetina skutečné rychlosti"));
 }
 
 void TestKeyboard::rangeIsAnnounced()
 {
-    // Screen readers read an alert as soon as it shows; it must carry the
-    // range of the shot just fired, not the text it had before.
+    // Screen readers read a notification as soon as it shows; it must carry
+    // the range of the shot just fired, not the text it had before.
     m_window->btnHoditClick();
     QAccessibleInterface* range =
         QAccessible::queryAccessibleInterface(controlsOf(*m_window).lblDolet);
-    QCOMPARE(range->role(), QAccessible::AlertMessage);
+    QCOMPARE(range->role(), QAccessible::Notification);
     QVERIFY(!range->state().invisible);
     QCOMPARE(range->text(QAccessible::Name), QStringLiteral("Dolet: s = 221,31 m"));
 }

@@ -31,6 +31,12 @@ double FlightModel::heightAt(double time) const
     return h0 - ((0.5 * g) * time) * time;
 }
 
+double FlightModel::droppedHeightAt(double time) const
+{
+    const double height = heightAt(time);
+    return hasLanded(height) ? 0.0 : height;
+}
+
 double FlightModel::landingTime() const
 {
     return std::sqrt((2 * h0) / g);

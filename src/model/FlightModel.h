@@ -25,6 +25,10 @@ struct FlightModel
     // from the muzzle at the moment of firing stands at this height too.
     double heightAt(double time) const;
     double flightHeight() const { return heightAt(t); }
+    // A ball dropped from the muzzle at the moment of firing: it falls as the
+    // fired ball does, and lies on the ground line from the tick that finds
+    // the fired ball landed.
+    double droppedHeightAt(double time) const;
     // A height of exactly zero is still in flight.
     static bool hasLanded(double height) { return height < 0.0; }
 

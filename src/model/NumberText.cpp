@@ -20,6 +20,11 @@ QString fixed2(double value)
     return ungroupedLocale().toString(value, 'f', 2);
 }
 
+QString fixed(double value, int decimals)
+{
+    return ungroupedLocale().toString(value, 'f', decimals);
+}
+
 QString integer(int value)
 {
     return QString::number(value);

@@ -10,6 +10,9 @@ namespace NumberText {
 // Two decimals, rounded, at least one digit before the separator ("%1.2f").
 QString fixed2(double value);
 
+// The given number of decimals, rounded: fixed(3.14159, 1) is "3,1".
+QString fixed(double value, int decimals);
+
 // Whole numbers in plain decimal digits.
 QString integer(int value);
 

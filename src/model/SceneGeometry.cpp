@@ -36,9 +36,19 @@ int imageX(const Frame& frame, double s)
     return toPixel(frame.origin.x() + s * frame.xScale * 0.1);
 }
 
+double metresAtImageX(const Frame& frame, int x)
+{
+    return (x + 0.5 - frame.origin.x()) / (frame.xScale * 0.1);
+}
+
 int imageY(const Frame& frame, double h)
 {
     return toPixel(frame.origin.y() - verticalPixels(h));
+}
+
+double distanceAtImageX(const Frame& frame, int x)
+{
+    return (x - frame.origin.x()) / (frame.xScale * 0.1);
 }
 
 QPoint windowOrigin(const Frame& frame)

@@ -36,6 +36,12 @@ double defaultXScale();
 // Image coordinates of a point (s, h) in metres.
 int imageX(const Frame& frame, double s);
 int imageY(const Frame& frame, double h);
+// The distance in metres at the middle of image column x, so that
+// imageX(frame, metresAtImageX(frame, x)) is x again.
+double metresAtImageX(const Frame& frame, int x);
+
+// The distance in metres at image column x: the inverse of imageX, untruncated.
+double distanceAtImageX(const Frame& frame, int x);
 
 // The axes' origin in window coordinates.
 QPoint windowOrigin(const Frame& frame);

@@ -18,7 +18,7 @@ void Shot::reset()
 
 TickSample Shot::tick()
 {
-    TickSample sample{m_flight.flightDistance(), m_flight.flightHeight(), false};
+    TickSample sample{m_flight.flightDistance(), m_flight.flightHeight(), false, m_flight.t};
     sample.landed = FlightModel::hasLanded(sample.h);
     if (sample.landed)
         apply(ShotEvent::Land);

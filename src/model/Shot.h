@@ -72,6 +72,7 @@ struct TickSample
     double s = 0.0; // distance from the launch point, m
     double h = 0.0; // height above the ground line, m
     bool landed = false;
+    double time = 0.0; // since firing, s: the time of this position
 };
 
 // One shot: its flight and its state. The launch may be set at any time;

@@ -1,5 +1,9 @@
 #include "model/ShotLog.h"
 
+#include "model/PredictionText.h"
+
+#include <utility>
+
 bool ShotLog::fire(const FlightModel& flight)
 {
     m_trailIndex = (m_trailIndex + 1) % kTrailColours;
@@ -17,8 +21,26 @@ bool ShotLog::fire(const FlightModel& flight)
         shot.range = flight.landingDistance();
     }
     shot.colourIndex = m_trailIndex;
+    shot.prediction = std::exchange(m_nextPrediction, std::nullopt);
+    if (shot.prediction)
+        shot.predictionError = PredictionText::error(*shot.prediction, shot.range);
     m_shots.append(shot);
     return clears;
+}
+
+FlightModel LoggedShot::launch() const
+{
+    FlightModel flight;
+    flight.h0 = h0;
+    flight.v0 = v0;
+    flight.g = g;
+    return flight;
+}
+
+void ShotLog::markLast(const TimeMarks& marks)
+{
+    if (!m_shots.isEmpty())
+        m_shots.last().marks = marks;
 }
 
 void ShotLog::clearTrails()

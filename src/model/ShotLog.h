@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/FlightModel.h"
+#include "model/TimeMarks.h"
 
 #include <QList>
 
@@ -15,8 +16,14 @@ struct LoggedShot
     double g = 0.0;
     std::optional<double> flightTime; // none: it never lands
     std::optional<double> range;
-    int colourIndex = 0;       // of the five trail colours
-    bool trailOnScreen = true; // until the picture is cleared
+    int colourIndex = 0;                   // of the five trail colours
+    bool trailOnScreen = true;             // until the picture is cleared
+    std::optional<double> prediction;      // the range the class expected, m
+    std::optional<double> predictionError; // range − prediction, when it lands
+    std::optional<TimeMarks> marks;        // marks at equal times on its trail
+
+    // The launch as it was fired, whatever the sliders say now.
+    FlightModel launch() const;
 };
 
 // Every shot fired since the program started, and the trail colours in use:
@@ -29,10 +36,16 @@ public:
     // Records a shot fired with these values. Returns true when it clears
     // the picture (its trail takes the first colour again).
     bool fire(const FlightModel& flight);
+    // The last shot carries marks at equal times from now on.
+    void markLast(const TimeMarks& marks);
     // The picture is cleared; the shots stay in the log.
     void clearTrails();
     // Forgets every shot; the trails on screen stay as they are.
     void clear();
+
+    // The range the class expects of the next shot fired, which takes it.
+    void predictNext(std::optional<double> metres) { m_nextPrediction = metres; }
+    std::optional<double> nextPrediction() const { return m_nextPrediction; }
 
     const QList<LoggedShot>& shots() const { return m_shots; }
     // The colour of the current or last trail.
@@ -42,4 +55,5 @@ private:
     QList<LoggedShot> m_shots;
     int m_trailIndex = kTrailColours - 1;
     int m_fired = 0;
+    std::optional<double> m_nextPrediction;
 };

@@ -11,7 +11,7 @@ namespace {
 class AlertLabel : public QAccessibleWidget
 {
 public:
-    explicit AlertLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::AlertMessage) {}
+    explicit AlertLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -37,7 +37,11 @@ void install()
 
 void announce(QLabel* label)
 {
-    QAccessibleEvent event(label, QAccessible::Alert);
+    // Screen readers hear a notification when it becomes showing; one that
+    // stays on screen says it again as if it had just appeared.
+    if (!label->isVisible())
+        return;
+    QAccessibleEvent event(label, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
 }
 

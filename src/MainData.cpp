@@ -1,0 +1,72 @@
+// The class's data: the shot table window (T) and the prediction of the
+// next shot's range (O, or a click on the scene).
+#include "Main.h"
+#include "PredictionView.h"
+#include "ShotTableWindow.h"
+#include "ViewActions.h"
+
+#include "ui_frmMain.h"
+
+#include <QAction>
+
+void TfrmMain::createDataViews()
+{
+    QAction* table = m_views->add(ViewActions::Id::ShotTable, QStringLiteral("Tabulka výstřelů"),
+                                  QKeySequence(Qt::Key_T), true);
+    connect(table, &QAction::toggled, this, &TfrmMain::showShotTable);
+
+    m_prediction = new PredictionView(ui->imgPaint, this, [this] { return m_frame; });
+    QAction* predict = m_views->add(ViewActions::Id::Prediction, QStringLiteral("Odhad dopadu…"),
+                                    QKeySequence(Qt::Key_O), false);
+    connect(predict, &QAction::triggered, m_prediction, &PredictionView::openDialog);
+    QAction* byMouse = m_views->add(ViewActions::Id::PredictionByMouse,
+                                    QStringLiteral("Odhad dopadu myší"), QKeySequence(), false);
+    connect(byMouse, &QAction::triggered, m_prediction, &PredictionView::armMouse);
+    connect(m_prediction, &PredictionView::predicted, this, [this](double metres) {
+        m_log.predictNext(metres);
+        m_prediction->showPending(metres);
+    });
+}
+
+void TfrmMain::showShotTable(bool on)
+{
+    if (!on) {
+        if (m_table)
+            m_table->hide();
+        return;
+    }
+    // Made on first use, so that a start without it costs nothing.
+    if (!m_table) {
+        m_table = new ShotTableWindow(this);
+        m_table->setShots(m_log.shots());
+        m_table->placeBeside(*this);
+        connect(m_table, &ShotTableWindow::closed, this,
+                [this] { m_views->action(ViewActions::Id::ShotTable)->setChecked(false); });
+        connect(m_table, &ShotTableWindow::clearConfirmed, this, [this] {
+            m_log.clear();
+            m_table->setShots(m_log.shots());
+        });
+    }
+    m_table->show();
+    m_table->raise();
+    m_table->activateWindow();
+}
+
+void TfrmMain::logShotFired()
+{
+    if (m_table)
+        m_table->setShots(m_log.shots());
+    m_prediction->shotFired(m_log.shots().constLast());
+}
+
+void TfrmMain::logShotLanded()
+{
+    m_prediction->shotLanded();
+}
+
+void TfrmMain::logTrailsCleared()
+{
+    if (m_table)
+        m_table->setShots(m_log.shots());
+    m_prediction->reset();
+}

@@ -1,0 +1,237 @@
+#include "PredictionView.h"
+
+#include "PictureControl.h"
+#include "PredictionDialog.h"
+#include "model/PredictionText.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kPole = 26;    // the flag's height above the ground line
+constexpr int kPennant = 14; // the cloth's length
+constexpr int kCloth = 10;   // and its height at the pole
+constexpr int kPadding = 4;  // inside the labels' boxes
+constexpr int kEdge = 4;     // kept free at the picture's edges
+const QColor kPoleColour(0x20, 0x20, 0x20);
+const QColor kClothColour(0xD0, 0x10, 0x2A);
+const QColor kLabelBackground(0xF7, 0xF7, 0xEF, 215); // the scene's own, translucent
+const QColor kResultBackground(0x10, 0x10, 0x10, 190);
+
+QFont labelFont(const QWidget& widget, int pixels, bool bold)
+{
+    QFont font = widget.font();
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// A text on its translucent box, whose top-left is at the given point.
+void drawLabel(QPainter& painter, const QRect& box, const QString& text, QColor background,
+               QColor foreground)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(background);
+    painter.drawRoundedRect(QRectF(box), 3, 3);
+    painter.setPen(foreground);
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
+QSize boxFor(const QFontMetrics& metrics, const QString& text)
+{
+    return {metrics.horizontalAdvance(text) + 3 * kPadding, metrics.height() + kPadding};
+}
+
+} // namespace
+
+PredictionView::PredictionView(PictureControl* picture, QWidget* window, FrameSource frame)
+    : QObject(window), m_picture(picture), m_window(window), m_frame(std::move(frame))
+{
+    m_picture->addOverlay([this](QPainter& painter) { paint(painter); });
+    // Labels over the scene pass their clicks to the window, not the picture.
+    m_picture->installEventFilter(this);
+    m_window->installEventFilter(this);
+}
+
+PredictionView::~PredictionView() = default;
+
+PredictionDialog* PredictionView::dialog() const
+{
+    return m_dialog;
+}
+
+void PredictionView::openDialog()
+{
+    if (!m_dialog) {
+        m_dialog = new PredictionDialog(m_window);
+        connect(m_dialog, &PredictionDialog::predicted, this, &PredictionView::predicted);
+        connect(m_dialog, &QDialog::finished, this, [this] { setArmed(false); });
+    }
+    m_dialog->field()->clear();
+    // Over the sky of the scene, clear of the ground line and the flags.
+    const QPoint sky =
+        m_picture->mapTo(m_window, QPoint(m_frame().origin.x() + 2 * kEdge, 2 * kEdge));
+    m_dialog->move(m_window->mapToGlobal(sky));
+    m_dialog->show();
+    m_dialog->raise();
+    m_dialog->activateWindow();
+    m_dialog->field()->setFocus();
+    setArmed(true);
+}
+
+void PredictionView::armMouse()
+{
+    setArmed(true);
+}
+
+void PredictionView::setArmed(bool armed)
+{
+    m_armed = armed;
+    if (armed)
+        m_picture->setCursor(Qt::CrossCursor);
+    else
+        m_picture->unsetCursor();
+}
+
+bool PredictionView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_armed || event->type() != QEvent::MouseButtonRelease)
+        return QObject::eventFilter(watched, event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint at = m_picture->mapFromGlobal(mouse->globalPosition().toPoint());
+    if (mouse->button() != Qt::LeftButton || !m_picture->rect().contains(at))
+        return QObject::eventFilter(watched, event);
+    // A pixel is about 0,8 m wide: whole metres are as exact as a click.
+    const double metres = std::clamp(std::round(SceneGeometry::metresAtImageX(m_frame(), at.x())),
+                                     0.0, PredictionText::kMaximum);
+    setArmed(false);
+    if (m_dialog && m_dialog->isVisible())
+        m_dialog->done(QDialog::Rejected); // answered by the click instead
+    emit predicted(metres);
+    return true;
+}
+
+void PredictionView::showPending(double metres)
+{
+    m_flag = metres;
+    m_flagFired = false;
+    m_resultShown = false;
+    m_result.clear();
+    changed();
+}
+
+void PredictionView::shotFired(const LoggedShot& shot)
+{
+    m_flag = shot.prediction;
+    m_flagFired = true;
+    m_result =
+        shot.prediction ? PredictionText::resultLine(*shot.prediction, shot.range) : QString();
+    // A ball that never lands has its answer at once.
+    m_resultShown = shot.prediction && !shot.range;
+    changed();
+}
+
+void PredictionView::shotLanded()
+{
+    if (!m_flagFired || m_result.isEmpty() || m_resultShown)
+        return;
+    m_resultShown = true;
+    changed();
+}
+
+void PredictionView::reset()
+{
+    if (!m_flagFired)
+        return;
+    m_flag.reset();
+    m_result.clear();
+    m_resultShown = false;
+    changed();
+}
+
+void PredictionView::changed()
+{
+    m_picture->update();
+}
+
+QPoint PredictionView::flagFoot() const
+{
+    if (!m_flag)
+        return {};
+    const SceneGeometry::Frame frame = m_frame();
+    return {SceneGeometry::imageX(frame, *m_flag), SceneGeometry::imageY(frame, 0.0)};
+}
+
+QRect PredictionView::resultRect() const
+{
+    if (!m_flag || !m_resultShown)
+        return {};
+    const QFontMetrics metrics(labelFont(*m_picture, 13, false), m_picture);
+    const QPoint foot = flagFoot();
+    const int right = m_picture->width() - kEdge;
+    const bool beyond = foot.x() + kPennant + kEdge > right;
+    QRect box(QPoint(), boxFor(metrics, m_result));
+    box.moveBottom(foot.y() - kPole - kPadding);
+    // From the pole rightwards, shifted left where the picture ends, but
+    // never over the vertical axis.
+    box.moveLeft(std::min(beyond ? right : foot.x() - 2 * kPadding, right - box.width()));
+    box.moveLeft(std::max(box.left(), m_frame().origin.x() + kEdge));
+    return box;
+}
+
+void PredictionView::paint(QPainter& painter) const
+{
+    if (!m_flag)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPoint foot = flagFoot();
+    const int right = m_picture->width() - kEdge;
+    const QFont font = labelFont(*m_picture, 12, true);
+    const QFontMetrics metrics(font, m_picture);
+    painter.setFont(font);
+    const QString label = PredictionText::flagLabel(*m_flag);
+    QRect labelBox(QPoint(), boxFor(metrics, label));
+
+    if (foot.x() + kPennant + kEdge <= right) {
+        // The pole stands on the ground line, one pixel left of its column
+        // and the column itself, so that it reads as two pixels wide.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillRect(QRect(foot.x(), foot.y() - kPole, 2, kPole), kPoleColour);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath cloth;
+        const QPointF top(foot.x() + 2, foot.y() - kPole);
+        cloth.moveTo(top);
+        cloth.lineTo(top + QPointF(kPennant, kCloth / 2.0));
+        cloth.lineTo(top + QPointF(0, kCloth));
+        cloth.closeSubpath();
+        painter.fillPath(cloth, kClothColour);
+        labelBox.moveTopLeft(QPoint(foot.x() + kPennant + 6, foot.y() - kPole - 1));
+        // Where the picture ends, the label goes left of the pole.
+        if (labelBox.right() > right)
+            labelBox.moveRight(foot.x() - 4);
+    } else {
+        // Beyond the picture: an arrow at its right edge, pointing on.
+        const int y = foot.y() - kPole + kCloth / 2;
+        QPainterPath arrow;
+        arrow.moveTo(right, y);
+        arrow.lineTo(right - 12, y - 7);
+        arrow.lineTo(right - 12, y + 7);
+        arrow.closeSubpath();
+        painter.fillRect(QRectF(right - 30, y - 1.5, 20, 3), kClothColour);
+        painter.fillPath(arrow, kClothColour);
+        labelBox.moveCenter(QPoint(0, y));
+        labelBox.moveRight(right - 34);
+    }
+    drawLabel(painter, labelBox, label, kLabelBackground, kPoleColour);
+
+    if (m_resultShown) {
+        painter.setFont(labelFont(*m_picture, 13, false));
+        drawLabel(painter, resultRect(), m_result, kResultBackground, Qt::white);
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "model/SceneGeometry.h"
+#include "model/ShotLog.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class PictureControl;
+class PredictionDialog;
+class QPainter;
+class QWidget;
+
+// "Odhad dopadu": the class says where the next shot will land, by number in
+// a small dialog or by one click on the scene, and sees a flag there on the
+// ground line. When that shot lands, a line above the flag tells the
+// prediction, the true range and the error. It draws over the scene's
+// picture and shows nothing until a prediction is made.
+class PredictionView : public QObject
+{
+    Q_OBJECT
+
+public:
+    using FrameSource = std::function<SceneGeometry::Frame()>;
+
+    PredictionView(PictureControl* picture, QWidget* window, FrameSource frame);
+    ~PredictionView() override;
+
+    // Asks for the range; while the dialog is open a click on the scene
+    // answers too.
+    void openDialog();
+    // The next click on the scene sets the prediction.
+    void armMouse();
+    bool awaitingClick() const { return m_armed; }
+    PredictionDialog* dialog() const;
+
+    // A prediction made, waiting for the next shot: its flag.
+    void showPending(double metres);
+    // A shot was fired. With a prediction its flag stays and its result
+    // waits for the landing (or shows at once when it never lands);
+    // without one the scene shows nothing of predictions.
+    void shotFired(const LoggedShot& shot);
+    void shotLanded();
+    // The shot is reset: a fired prediction and its result go; one still
+    // waiting for its shot stays.
+    void reset();
+
+    std::optional<double> flag() const { return m_flag; }
+    // The result line on the scene, empty while none shows.
+    QString resultText() const { return m_resultShown ? m_result : QString(); }
+
+    // Where the flag's pole stands on the picture, and the result's box.
+    QPoint flagFoot() const;
+    QRect resultRect() const;
+
+signals:
+    void predicted(double metres);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void paint(QPainter& painter) const;
+    void setArmed(bool armed);
+    void changed();
+
+    PictureControl* m_picture;
+    QWidget* m_window;
+    FrameSource m_frame;
+    QPointer<PredictionDialog> m_dialog;
+    bool m_armed = false;
+    std::optional<double> m_flag;
+    bool m_flagFired = false; // the flag belongs to a shot already fired
+    QString m_result;
+    bool m_resultShown = false;
+};

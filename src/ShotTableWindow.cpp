@@ -1,0 +1,250 @@
+#include "ShotTableWindow.h"
+
+#include "ShotTableModel.h"
+#include "model/ShotTableText.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHideEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kGap = 8;           // between the two windows, and from the screen's edge
+constexpr int kVisibleRows = 8;   // the least the table shows
+constexpr int kCellMargin = 4;    // either side of a number
+constexpr int kSwatchColumn = 28; // a 16-px swatch and its margins
+
+// Why a file could not be written, in words a teacher can act on.
+QString reasonFor(const QString& path)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (file.isDir())
+        return QStringLiteral("Tento název už patří složce.");
+    if (!folder.exists())
+        return QStringLiteral("Složka neexistuje.");
+    if (!folder.isDir())
+        return QStringLiteral("Cesta vede přes soubor, ne přes složku.");
+    if (!folder.isWritable())
+        return QStringLiteral("Do složky nelze zapisovat: chybí oprávnění.");
+    if (file.exists() && !file.isWritable())
+        return QStringLiteral("Soubor je jen pro čtení.");
+    return QStringLiteral("Zápis se nezdařil: disk je možná plný nebo jen pro čtení.");
+}
+
+} // namespace
+
+ShotTableWindow::ShotTableWindow(QWidget* simulationWindow)
+    : QWidget(simulationWindow, Qt::Tool), m_model(new ShotTableModel(this)),
+      m_view(new QTableView(this)), m_copy(new QPushButton(QStringLiteral("Kopírovat"), this)),
+      m_save(new QPushButton(QStringLiteral("Uložit CSV…"), this)),
+      m_clear(new QPushButton(QStringLiteral("Vymazat"), this))
+{
+    setObjectName(QStringLiteral("frmTabulka"));
+    setWindowTitle(QStringLiteral("Tabulka výstřelů – Zorbalet"));
+    setAccessibleName(QStringLiteral("Tabulka výstřelů"));
+
+    m_view->setObjectName(QStringLiteral("tblVystrely"));
+    m_view->setAccessibleName(QStringLiteral("Výstřely"));
+    m_view->setModel(m_model);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setAlternatingRowColors(true);
+    m_view->setWordWrap(false);
+    m_view->verticalHeader()->hide();
+    m_view->horizontalHeader()->setHighlightSections(false);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(m_model, &QAbstractItemModel::rowsInserted, m_view, &QTableView::scrollToBottom);
+    m_view->setMinimumHeight(m_view->horizontalHeader()->sizeHint().height() +
+                             kVisibleRows * m_view->verticalHeader()->defaultSectionSize() +
+                             2 * m_view->frameWidth());
+
+    m_copy->setObjectName(QStringLiteral("btnKopirovat"));
+    m_copy->setToolTip(QStringLiteral("Zkopíruje tabulku pro tabulkový procesor (Ctrl+C)"));
+    m_save->setObjectName(QStringLiteral("btnUlozitCsv"));
+    m_save->setToolTip(QStringLiteral("Uloží tabulku do souboru CSV"));
+    m_clear->setObjectName(QStringLiteral("btnVymazat"));
+    m_clear->setToolTip(QStringLiteral("Odstraní z tabulky všechny výstřely"));
+    connect(m_copy, &QPushButton::clicked, this, &ShotTableWindow::copyToClipboard);
+    connect(m_save, &QPushButton::clicked, this, &ShotTableWindow::saveCsvAs);
+    connect(m_clear, &QPushButton::clicked, this, &ShotTableWindow::confirmClear);
+
+    // The window's own keys, whichever of its parts has the keyboard. The
+    // simulation window's keys work here too, as in any tool window of it:
+    // its T closes this one again.
+    const auto key = [this](const QKeySequence& sequence, auto slot) {
+        auto* shortcut = new QShortcut(sequence, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, slot);
+    };
+    key(QKeySequence::Copy, &ShotTableWindow::copyToClipboard);
+    key(QKeySequence(Qt::Key_Escape), &QWidget::close);
+    // The table takes some keys before any shortcut: Ctrl+C would copy one
+    // cell, T would search the rows.
+    m_view->installEventFilter(this);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_copy);
+    buttons->addWidget(m_save);
+    buttons->addStretch();
+    buttons->addWidget(m_clear);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_view);
+    layout->addLayout(buttons);
+
+    setShots({});
+}
+
+void ShotTableWindow::setShots(const QList<LoggedShot>& shots)
+{
+    m_model->setShots(shots);
+    const bool any = !shots.isEmpty();
+    m_copy->setEnabled(any);
+    m_save->setEnabled(any);
+    m_clear->setEnabled(any);
+    fitWidthToColumns();
+}
+
+void ShotTableWindow::fitWidthToColumns()
+{
+    // Every column as wide as its header and its texts, the numbers' columns
+    // at least as wide as a four-digit range, so that the window keeps its
+    // width as rows arrive; the swatch's column just holds it.
+    using ShotTableText::Column;
+    QHeaderView* header = m_view->horizontalHeader();
+    m_view->resizeColumnsToContents();
+    const int number =
+        m_view->fontMetrics().horizontalAdvance(QStringLiteral("0000,00")) + 2 * kCellMargin;
+    for (int column = Column::Height; column < Column::ColumnCount; ++column)
+        header->resizeSection(column, std::max(header->sectionSize(column), number));
+    header->resizeSection(Column::Swatch, kSwatchColumn);
+    m_view->setMinimumWidth(header->length() + 2 * m_view->frameWidth() +
+                            m_view->verticalScrollBar()->sizeHint().width());
+}
+
+void ShotTableWindow::placeBeside(const QWidget& simulationWindow)
+{
+    adjustSize();
+    const QRect main = simulationWindow.frameGeometry();
+    const QScreen* screen = simulationWindow.screen();
+    const QRect available = screen ? screen->availableGeometry() : main;
+    // The decorations the window manager adds are not known before the
+    // window is shown; the frame of a window of this kind is about this.
+    const QMargins frame(1, 24, 1, 1);
+    const QSize outer = size().grownBy(frame);
+    QPoint topLeft;
+    if (main.right() + kGap + outer.width() <= available.right())
+        topLeft = {main.right() + kGap, main.top()};
+    else if (main.left() - kGap - outer.width() >= available.left())
+        topLeft = {main.left() - kGap - outer.width(), main.top()};
+    else
+        topLeft = main.bottomRight() - QPoint(outer.width() + kGap, outer.height() + kGap);
+    topLeft.setX(std::clamp(topLeft.x(), available.left(),
+                            std::max(available.left(), available.right() - outer.width())));
+    topLeft.setY(std::clamp(topLeft.y(), available.top(),
+                            std::max(available.top(), available.bottom() - outer.height())));
+    move(topLeft);
+}
+
+void ShotTableWindow::copyToClipboard()
+{
+    const QList<LoggedShot>& shots = m_model->shots();
+    if (shots.isEmpty())
+        return;
+    auto* mime = new QMimeData;
+    mime->setText(ShotTableText::tabSeparated(shots));
+    mime->setData(QStringLiteral("text/csv"), ShotTableText::csv(shots, false));
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+void ShotTableWindow::saveCsvAs()
+{
+    QFileDialog dialog(this, QStringLiteral("Uložit tabulku výstřelů – Zorbalet"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("Soubory CSV (*.csv)"));
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.selectFile(QStringLiteral("vystrely.csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    saveCsv(dialog.selectedFiles().constFirst());
+}
+
+bool ShotTableWindow::saveCsv(const QString& path)
+{
+    // The name is only ever a path to write to. QSaveFile writes a file
+    // beside it and renames it over the target once complete, so a failed
+    // write leaves neither a half-written file nor its temporary one.
+    QSaveFile file(path);
+    const bool saved = file.open(QIODevice::WriteOnly) &&
+                       file.write(ShotTableText::csv(m_model->shots())) >= 0 && file.commit();
+    if (saved)
+        return true;
+    file.cancelWriting();
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Uložení se nezdařilo – Zorbalet"),
+                    QStringLiteral("Tabulku se nepodařilo uložit do souboru\n%1")
+                        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("msgUlozeni"));
+    box.setInformativeText(reasonFor(path));
+    box.setDetailedText(file.errorString());
+    box.exec();
+    return false;
+}
+
+void ShotTableWindow::confirmClear()
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Vymazat tabulku – Zorbalet"),
+                    QStringLiteral("Vymazat z tabulky všechny výstřely?"), QMessageBox::NoButton,
+                    this);
+    box.setObjectName(QStringLiteral("msgVymazat"));
+    QPushButton* clear = box.addButton(QStringLiteral("Vymazat"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(box.addButton(QStringLiteral("Ponechat"), QMessageBox::RejectRole));
+    box.exec();
+    if (box.clickedButton() == clear)
+        emit clearConfirmed();
+}
+
+bool ShotTableWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Copy)) {
+        copyToClipboard();
+        return true;
+    }
+    if ((key->key() == Qt::Key_T || key->key() == Qt::Key_Escape) &&
+        key->modifiers() == Qt::NoModifier) {
+        close();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ShotTableWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Not when the whole program is minimised: the window comes back with it.
+    if (!event->spontaneous())
+        emit closed();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/ShotLog.h"
+
+#include <QWidget>
+
+class QPushButton;
+class QTableView;
+class ShotTableModel;
+
+// "Tabulka výstřelů": a tool window in front of the simulation window that
+// lists every shot of this run, copies the list to the clipboard for a
+// spreadsheet and saves it as a CSV file. It never changes the log itself:
+// clearing is asked of its owner.
+class ShotTableWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ShotTableWindow(QWidget* simulationWindow);
+
+    void setShots(const QList<LoggedShot>& shots);
+    // Beside the simulation window where the screen has room, else over its
+    // lower right corner.
+    void placeBeside(const QWidget& simulationWindow);
+
+    // The table on the clipboard, as tab-separated text and as text/csv.
+    void copyToClipboard();
+    // Asks for a file name, then saves there.
+    void saveCsvAs();
+    // Writes the table to a file chosen by the user, in one piece or not at
+    // all; a failure is told in a message box. Returns whether it was saved.
+    bool saveCsv(const QString& path);
+    // Asks for confirmation, then asks the owner to clear the log.
+    void confirmClear();
+
+    QTableView* view() const { return m_view; }
+
+signals:
+    void clearConfirmed();
+    // Hidden by its close button, T or Escape.
+    void closed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void fitWidthToColumns();
+
+    ShotTableModel* m_model;
+    QTableView* m_view;
+    QPushButton* m_copy;
+    QPushButton* m_save;
+    QPushButton* m_clear;
+};

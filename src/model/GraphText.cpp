@@ -1,0 +1,42 @@
+#include "model/GraphText.h"
+
+#include "model/NumberText.h"
+
+#include <array>
+
+namespace GraphText {
+
+QString colourName(int colourIndex)
+{
+    // In the order of ScenePainter's trail colours.
+    static const std::array<QString, ShotLog::kTrailColours> names{
+        QStringLiteral("oranžová"), QStringLiteral("červená"), QStringLiteral("modrá"),
+        QStringLiteral("zelená"), QStringLiteral("fialová")};
+    return names[std::size_t(colourIndex) % names.size()];
+}
+
+QString describe(double distanceMax, double heightMax, const QList<LoggedShot>& shots)
+{
+    QStringList parts{
+        QStringLiteral("Vodorovná osa s: vzdálenost od 0 do %1 m.")
+            .arg(NumberText::general(distanceMax)),
+        QStringLiteral("Svislá osa h: výška od 0 do %1 m.").arg(NumberText::general(heightMax))};
+    int trails = 0;
+    for (const LoggedShot& shot : shots) {
+        if (!shot.trailOnScreen)
+            continue;
+        ++trails;
+        const QString range =
+            shot.range ? QStringLiteral("dolet %1 m").arg(NumberText::fixed2(*shot.range))
+                       : QStringLiteral("nikdy nedopadne");
+        parts << QStringLiteral("Dráha %1, %2: h₀ = %3 m, v₀ = %4 m/s, g = %5 m/s², %6.")
+                     .arg(shot.number)
+                     .arg(colourName(shot.colourIndex), NumberText::fixed2(shot.h0),
+                          NumberText::fixed2(shot.v0), NumberText::fixed2(shot.g), range);
+    }
+    if (trails == 0)
+        parts << QStringLiteral("Zatím žádná dráha.");
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace GraphText

@@ -1,0 +1,153 @@
+#include "model/ShotTableText.h"
+
+#include "model/NumberText.h"
+#include "model/PredictionText.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+
+namespace ShotTableText {
+namespace {
+
+const QString kNeverLands = QStringLiteral("nedopadne");
+
+// The columns that leave the program, in order.
+constexpr std::array kExported{Number, Height, Speed, Gravity, Time, Range, Prediction, Error};
+
+std::optional<double> value(const LoggedShot& shot, Column column)
+{
+    switch (column) {
+    case Number:
+        return shot.number;
+    case Height:
+        return shot.h0;
+    case Speed:
+        return shot.v0;
+    case Gravity:
+        return shot.g;
+    case Time:
+        return shot.flightTime;
+    case Range:
+        return shot.range;
+    case Prediction:
+        return shot.prediction;
+    case Error:
+        return shot.predictionError;
+    case Swatch:
+    case ColumnCount:
+        break;
+    }
+    return std::nullopt;
+}
+
+bool landsOnlyIfShown(Column column)
+{
+    return column == Time || column == Range;
+}
+
+// A number for a Czech spreadsheet, whatever the user's own format: no
+// grouping, a decimal comma, a plain minus sign.
+QString exported(const LoggedShot& shot, Column column)
+{
+    const auto number = value(shot, column);
+    if (!number)
+        return {};
+    if (column == Number)
+        return QString::number(shot.number);
+    QLocale czech(QLocale::Czech);
+    czech.setNumberOptions(QLocale::OmitGroupSeparator);
+    // Rounded first, so that a tiny negative error is "0,00", not "-0,00".
+    const double rounded = std::round(*number * 100.0) / 100.0;
+    return czech.toString(rounded == 0.0 ? 0.0 : rounded, 'f', 2)
+        .replace(czech.negativeSign(), QStringLiteral("-"));
+}
+
+// Semicolons, quotes and line ends in a field would split it: quoted then.
+QString csvField(const QString& field)
+{
+    if (!field.contains(QLatin1Char(';')) && !field.contains(QLatin1Char('"')) &&
+        !field.contains(QLatin1Char('\n')) && !field.contains(QLatin1Char('\r')))
+        return field;
+    QString quoted = field;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+} // namespace
+
+QString header(Column column)
+{
+    switch (column) {
+    case Number:
+        return QStringLiteral("č.");
+    case Swatch:
+        return {};
+    case Height:
+        return QStringLiteral("h₀ [m]");
+    case Speed:
+        return QStringLiteral("v₀ [m/s]");
+    case Gravity:
+        return QStringLiteral("g [m/s²]");
+    case Time:
+        return QStringLiteral("t [s]");
+    case Range:
+        return QStringLiteral("s [m]");
+    case Prediction:
+        return QStringLiteral("odhad [m]");
+    case Error:
+        return QStringLiteral("chyba [m]");
+    case ColumnCount:
+        break;
+    }
+    return {};
+}
+
+QString cell(const LoggedShot& shot, Column column)
+{
+    const auto number = value(shot, column);
+    if (column == Number)
+        return NumberText::integer(shot.number);
+    if (!number)
+        return landsOnlyIfShown(column) ? kNeverLands : QString();
+    if (column == Error)
+        return PredictionText::signedError(*number);
+    return NumberText::fixed2(*number);
+}
+
+QString tabSeparated(const QList<LoggedShot>& shots)
+{
+    QStringList row;
+    for (Column column : kExported)
+        row << header(column);
+    QString text = row.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (const LoggedShot& shot : shots) {
+        row.clear();
+        for (Column column : kExported) {
+            const QString field = exported(shot, column);
+            row << (field.isEmpty() && landsOnlyIfShown(column) ? kNeverLands : field);
+        }
+        text += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+QByteArray csv(const QList<LoggedShot>& shots, bool withBom)
+{
+    const QString lineEnd = QStringLiteral("\r\n");
+    QStringList row;
+    for (Column column : kExported)
+        row << csvField(header(column));
+    QString text = row.join(QLatin1Char(';')) + lineEnd;
+    for (const LoggedShot& shot : shots) {
+        row.clear();
+        for (Column column : kExported)
+            row << csvField(exported(shot, column));
+        text += row.join(QLatin1Char(';')) + lineEnd;
+    }
+    return (withBom ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + text.toUtf8();
+}
+
+} // namespace ShotTableText

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "model/ShotLog.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The shot table as text: its columns and cells as the window shows them,
+// and the same rows for a spreadsheet. What leaves the program always has
+// decimal commas, since it is meant for Czech spreadsheets: tab-separated
+// text to paste, and a CSV file with semicolons, UTF-8 with a byte-order mark
+// and CRLF line ends, which such spreadsheets open as columns of numbers.
+namespace ShotTableText {
+
+enum Column
+{
+    Number,
+    Swatch, // the trail's colour, while it is on screen; never exported
+    Height,
+    Speed,
+    Gravity,
+    Time,
+    Range,
+    Prediction,
+    Error,
+    ColumnCount
+};
+
+// "č.", "h₀ [m]", …; the swatch's header is empty.
+QString header(Column column);
+// A cell as the window shows it, in the user's number format: two decimals,
+// "nedopadne" for a shot that never lands, a signed error.
+QString cell(const LoggedShot& shot, Column column);
+
+// The table on the clipboard: a header row, then a row a shot, tabs between
+// the fields, "\n" after each row. A shot that never lands says so.
+QString tabSeparated(const QList<LoggedShot>& shots);
+// The table as a CSV file: the same header row, empty cells where a shot
+// never lands, no byte-order mark when withBom is false (the clipboard's
+// text/csv).
+QByteArray csv(const QList<LoggedShot>& shots, bool withBom = true);
+
+} // namespace ShotTableText

@@ -1,0 +1,53 @@
+#include "model/WorkedSolution.h"
+
+#include "model/NumberText.h"
+
+#include <array>
+#include <utility>
+
+namespace WorkedSolution {
+
+QStringList lines(const FlightModel& flight)
+{
+    if (flight.neverLands())
+        return {QStringLiteral("t → ∞: koule nikdy nedopadne, protože nezrychluje směrem dolů")};
+    using NumberText::fixed2;
+    const QString root = QStringLiteral("√(2 · %1 / %2)").arg(fixed2(flight.h0), fixed2(flight.g));
+    return {
+        QStringLiteral("t = √(2h₀ / g) = %1 s ≐ %2 s").arg(root, fixed2(flight.landingTime())),
+        // The range from the unrounded time, as "Dolet" shows it.
+        QStringLiteral("s = v₀ · √(2h₀ / g) = %1 · %2 m ≐ %3 m")
+            .arg(fixed2(flight.v0), root, fixed2(flight.landingDistance())),
+        QStringLiteral("v = √(v₀² + 2gh₀) ≐ %1 m/s      α = arctg(√(2gh₀) / v₀) ≐ %2°")
+            .arg(fixed2(flight.impactSpeed()), NumberText::fixed(flight.impactAngleDegrees(), 1)),
+    };
+}
+
+QString spoken(const QStringList& lines)
+{
+    // Longer signs first, so that "→ ∞" is read before its parts.
+    static const std::array<std::pair<QString, QString>, 13> words{{
+        {QStringLiteral("→ ∞"), QStringLiteral("jde do nekonečna")},
+        {QStringLiteral("√"), QStringLiteral("odmocnina z ")},
+        {QStringLiteral("≐"), QStringLiteral("přibližně")},
+        {QStringLiteral("·"), QStringLiteral("krát")},
+        {QStringLiteral(" / "), QStringLiteral(" děleno ")},
+        {QStringLiteral("h₀"), QStringLiteral(" h nula")},
+        {QStringLiteral("v₀²"), QStringLiteral("v nula na druhou")},
+        {QStringLiteral("v₀"), QStringLiteral("v nula")},
+        {QStringLiteral("2g"), QStringLiteral("2 g")},
+        {QStringLiteral("arctg"), QStringLiteral("arkus tangens")},
+        {QStringLiteral("α"), QStringLiteral("alfa")},
+        {QStringLiteral("°"), QStringLiteral(" stupně")},
+        {QStringLiteral("      "), QStringLiteral(", ")},
+    }};
+    QStringList said;
+    for (QString line : lines) {
+        for (const auto& [sign, word] : words)
+            line.replace(sign, word);
+        said.append(line.simplified());
+    }
+    return said.join(QStringLiteral(". ")) + QLatin1Char('.');
+}
+
+} // namespace WorkedSolution

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/FlightModel.h"
+
+#include <QString>
+#include <QStringList>
+
+// The worked solution of a launch, as a pupil writes it: time of flight,
+// range, and the speed and angle of the impact, each formula filled in with
+// the launch's values and its rounded result.
+namespace WorkedSolution {
+
+// Three lines; one line saying why a launch without gravity never lands.
+QStringList lines(const FlightModel& flight);
+
+// The same lines as a screen reader should say them: "odmocnina z" for √,
+// "přibližně" for ≐, and words for the other signs.
+QString spoken(const QStringList& lines);
+
+} // namespace WorkedSolution

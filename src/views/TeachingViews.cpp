@@ -1,0 +1,333 @@
+#include "views/TeachingViews.h"
+
+#include "PictureControl.h"
+#include "ScenePainter.h"
+#include "ViewActions.h"
+#include "model/NumberText.h"
+#include "model/TimeMarks.h"
+#include "model/WorkedSolution.h"
+#include "views/FormulaText.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
+#include <QWidget>
+
+#include <cmath>
+#include <limits>
+
+using SceneGeometry::imageX;
+using SceneGeometry::imageY;
+
+namespace {
+// "Arial" is the name the embedded Liberation Sans answers to.
+constexpr int kSolutionPixels = 15;
+constexpr int kLegendPixels = 13;
+constexpr int kPaddingX = 8;
+constexpr int kPaddingY = 5;
+constexpr int kLineGap = 5;
+constexpr int kLegendPaddingY = 4;
+const QColor kPanelBackground(255, 255, 255, 205);
+const QColor kPanelBorder(0x80, 0x80, 0x80);
+const QColor kInk(0x1A, 0x1A, 0x1A);
+const QColor kDroppedBall(0x80, 0x80, 0x80);
+const QColor kMarkOutline(0x1A, 0x1A, 0x1A);
+constexpr qreal kMarkRadius = 3.0; // 5 px of colour inside a 1-px ring
+constexpr int kGroundTick = 7;     // px, standing on the ground line
+constexpr int kAxisHalf = 2;       // the axes' lines reach this far from their pixel
+constexpr int kLegendGap = 10;     // from the vertical axis and above the ground ticks
+
+QFont face(int pixels)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// Paints nothing: the panel is drawn over the scene's picture. It gives the
+// panel a place and a text for screen readers.
+class SpokenPanel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
+// The shot's mark k stands where the model puts the ball at k × interval.
+QPoint markAt(const SceneGeometry::Frame& frame, const FlightModel& launch, double time)
+{
+    return {imageX(frame, launch.distanceAt(time)), imageY(frame, launch.heightAt(time))};
+}
+
+void paintDot(QPainter& painter, QPoint pixel, const QColor& colour)
+{
+    painter.setPen(QPen(kMarkOutline, 1.0));
+    painter.setBrush(colour);
+    painter.drawEllipse(QPointF(pixel) + QPointF(0.5, 0.5), kMarkRadius, kMarkRadius);
+}
+} // namespace
+
+TeachingViews::TeachingViews(QWidget* window, ViewActions& views, const Shot& shot, ShotLog& log,
+                             const Scene& scene)
+    : QObject(window), m_window(window), m_shot(shot), m_log(log), m_scene(scene),
+      m_formula(std::make_unique<FormulaText>(face(kSolutionPixels)))
+{
+    setObjectName(QStringLiteral("teachingViews"));
+    m_solution = views.add(ViewActions::Id::WorkedSolution, QStringLiteral("Výpočet"),
+                           QKeySequence(Qt::Key_V), true);
+    m_drop = views.add(ViewActions::Id::FreeFall, QStringLiteral("Volný pád pro srovnání"),
+                       QKeySequence(Qt::Key_P), true);
+    m_marks = views.add(ViewActions::Id::TimeMarks, QStringLiteral("Časové značky"),
+                        QKeySequence(Qt::Key_Z), true);
+    connect(m_solution, &QAction::toggled, this, &TeachingViews::solutionToggled);
+    connect(m_drop, &QAction::toggled, this, &TeachingViews::repaint);
+    connect(m_marks, &QAction::toggled, this, &TeachingViews::marksToggled);
+
+    m_solutionText = new SpokenPanel(window);
+    m_solutionText->setObjectName(QStringLiteral("lblVypocet"));
+    m_solutionText->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_solutionText->setAccessibleName(QStringLiteral("Výpočet"));
+    m_solutionText->hide();
+
+    m_scene.picture->addOverlay([this](QPainter& painter) { paint(painter); });
+}
+
+TeachingViews::~TeachingViews() = default;
+
+void TeachingViews::shotFired()
+{
+    m_sampleTime = 0.0;
+    if (m_marks->isChecked())
+        m_log.markLast(TimeMarks::forFlight(m_log.shots().last().launch(), visibleDistance()));
+    repaint();
+}
+
+void TeachingViews::ticked(const TickSample& sample)
+{
+    m_sampleTime = sample.time;
+    if (m_drop->isChecked() || m_marks->isChecked())
+        repaint();
+}
+
+void TeachingViews::reset()
+{
+    m_sampleTime = 0.0;
+    repaint();
+}
+
+void TeachingViews::launchChanged()
+{
+    if (m_solution->isChecked())
+        refreshSolution();
+}
+
+void TeachingViews::marksToggled(bool on)
+{
+    // The shot in the picture now gets its marks at once, as if fired with
+    // the view on; earlier shots keep what they were fired with.
+    const LoggedShot* shot = currentShot();
+    if (on && shot && shot->trailOnScreen && !shot->marks)
+        m_log.markLast(TimeMarks::forFlight(shot->launch(), visibleDistance()));
+    repaint();
+}
+
+void TeachingViews::solutionToggled(bool on)
+{
+    m_solutionText->setVisible(on);
+    refreshSolution();
+}
+
+void TeachingViews::refreshSolution()
+{
+    const QStringList lines = WorkedSolution::lines(m_shot.flight());
+    const QString said = WorkedSolution::spoken(lines);
+    m_solutionText->setText(said);
+    m_solutionText->setAccessibleDescription(said);
+    m_solutionText->setGeometry(solutionBox(lines).translated(m_scene.frame->paintPos));
+    repaint();
+}
+
+void TeachingViews::repaint() const
+{
+    m_scene.picture->update();
+}
+
+const LoggedShot* TeachingViews::currentShot() const
+{
+    if (m_shot.state() == ShotState::Setup || m_log.shots().isEmpty())
+        return nullptr;
+    return &m_log.shots().last();
+}
+
+double TeachingViews::visibleDistance() const
+{
+    return SceneGeometry::distanceAtImageX(*m_scene.frame, m_scene.picture->width());
+}
+
+QStringList TeachingViews::solutionLines() const
+{
+    return m_solution->isChecked() ? WorkedSolution::lines(m_shot.flight()) : QStringList();
+}
+
+std::optional<QRect> TeachingViews::solutionRect() const
+{
+    if (!m_solution->isChecked())
+        return std::nullopt;
+    return solutionBox(WorkedSolution::lines(m_shot.flight()));
+}
+
+QRect TeachingViews::solutionBox(const QStringList& lines) const
+{
+    const QFontMetrics metrics(face(kSolutionPixels));
+    qreal widest = 0.0;
+    for (const QString& line : lines)
+        widest = std::max(widest, m_formula->width(line));
+    const int width = int(std::ceil(widest)) + 2 * kPaddingX;
+    const int height = int(lines.size()) * (metrics.height() + kLineGap) - kLineGap + 2 * kPaddingY;
+    const QPoint corner = m_scene.panelCorner - m_scene.frame->paintPos;
+    return {corner.x() - width + 1, corner.y(), width, height};
+}
+
+std::optional<QPoint> TeachingViews::droppedBallCentre() const
+{
+    const LoggedShot* shot = currentShot();
+    if (!m_drop->isChecked() || !shot)
+        return std::nullopt;
+    const double h = shot->launch().droppedHeightAt(m_sampleTime);
+    const QPoint topLeft = SceneGeometry::controlPos(*m_scene.frame, 0.0, h, m_scene.ballSize) -
+                           m_scene.frame->paintPos;
+    return topLeft + QPoint(m_scene.ballSize.width() / 2, m_scene.ballSize.height() / 2);
+}
+
+QString TeachingViews::marksLegend() const
+{
+    if (!m_marks->isChecked())
+        return {};
+    QStringList intervals;
+    for (const LoggedShot& shot : m_log.shots()) {
+        if (!shot.trailOnScreen || !shot.marks || shot.marks->count == 0)
+            continue;
+        const QString interval = NumberText::general(shot.marks->interval) + QStringLiteral(" s");
+        if (!intervals.contains(interval))
+            intervals.append(interval);
+    }
+    if (intervals.isEmpty())
+        return {};
+    return QStringLiteral("Značky po ") + intervals.join(QStringLiteral(", "));
+}
+
+void TeachingViews::paint(QPainter& painter) const
+{
+    const LoggedShot* current = currentShot();
+    if (m_marks->isChecked()) {
+        for (const LoggedShot& shot : m_log.shots()) {
+            if (!shot.trailOnScreen || !shot.marks)
+                continue;
+            const bool flying = &shot == current && m_shot.state() != ShotState::Landed;
+            const double upTo = flying ? m_sampleTime : std::numeric_limits<double>::infinity();
+            paintMarks(painter, shot, upTo, &shot == current && m_drop->isChecked());
+        }
+    }
+    if (current && m_drop->isChecked())
+        paintDroppedBall(painter, *current);
+    paintLegend(painter);
+    paintSolution(painter);
+}
+
+void TeachingViews::paintMarks(QPainter& painter, const LoggedShot& shot, double upTo,
+                               bool joinDropped) const
+{
+    const SceneGeometry::Frame& frame = *m_scene.frame;
+    const FlightModel launch = shot.launch();
+    const QColor colour = ScenePainter::trailColour(shot.colourIndex);
+    const int groundY = imageY(frame, 0.0);
+    const int axisX = imageX(frame, 0.0);
+    QList<QPoint> marks;
+    for (int k = 1; k <= shot.marks->count && shot.marks->timeOf(k) <= upTo; ++k)
+        marks.append(markAt(frame, launch, shot.marks->timeOf(k)));
+
+    // Lines and ticks crisp, one pixel wide; the dots round.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen dashed(colour, 1);
+    dashed.setDashPattern({3, 3});
+    QPen tick(colour, 1);
+    for (const QPoint& mark : marks) {
+        if (joinDropped) {
+            painter.setPen(dashed);
+            painter.drawLine(QPoint(axisX, mark.y()), mark);
+        }
+        // Stands on the ground line, clear of the distance numbers under it.
+        painter.setPen(tick);
+        painter.drawLine(QPoint(mark.x(), groundY - kAxisHalf - kGroundTick),
+                         QPoint(mark.x(), groundY - kAxisHalf - 1));
+    }
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (const QPoint& mark : marks) {
+        paintDot(painter, mark, colour);
+        if (joinDropped)
+            paintDot(painter, QPoint(axisX, mark.y()), colour);
+    }
+}
+
+void TeachingViews::paintDroppedBall(QPainter& painter, const LoggedShot& shot) const
+{
+    Q_UNUSED(shot);
+    const std::optional<QPoint> centre = droppedBallCentre();
+    if (!centre)
+        return;
+    // Drawn as the fired ball is, in grey.
+    const QSize size = m_scene.ballSize;
+    const QPoint topLeft = *centre - QPoint(size.width() / 2, size.height() / 2);
+    const qreal diameter = std::min(size.width(), size.height()) - 1;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(kDroppedBall);
+    painter.drawEllipse(QRectF(topLeft.x() + (size.width() - diameter) / 2.0,
+                               topLeft.y() + (size.height() - diameter) / 2.0, diameter, diameter));
+}
+
+void TeachingViews::paintLegend(QPainter& painter) const
+{
+    const QString legend = marksLegend();
+    if (legend.isEmpty())
+        return;
+    const QFont font = face(kLegendPixels);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(legend) + 2 * kPaddingX;
+    const int height = metrics.height() + 2 * kLegendPaddingY;
+    // Right of the vertical axis and the dropped ball on the ground, above
+    // the marks' ticks on the ground line.
+    const int left = imageX(*m_scene.frame, 0.0) + m_scene.ballSize.width() / 2 + kLegendGap;
+    const int bottom = imageY(*m_scene.frame, 0.0) - kAxisHalf - kGroundTick - kLegendGap;
+    const QRect box(left, bottom - height, width, height);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(kPanelBorder);
+    painter.setBrush(kPanelBackground);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    painter.setPen(kInk);
+    painter.setFont(font);
+    painter.drawText(box, Qt::AlignCenter, legend);
+}
+
+void TeachingViews::paintSolution(QPainter& painter) const
+{
+    if (!m_solution->isChecked())
+        return;
+    const QStringList lines = WorkedSolution::lines(m_shot.flight());
+    const QRect box = solutionBox(lines);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(kPanelBorder);
+    painter.setBrush(kPanelBackground);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    const QFontMetrics metrics(face(kSolutionPixels));
+    painter.setPen(kInk);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    int baseline = box.top() + kPaddingY + metrics.ascent();
+    for (const QString& line : lines) {
+        m_formula->draw(painter, QPointF(box.left() + kPaddingX, baseline), line);
+        baseline += metrics.height() + kLineGap;
+    }
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "model/SceneGeometry.h"
+#include "model/Shot.h"
+#include "model/ShotLog.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class PictureControl;
+class QAction;
+class QLabel;
+class QPainter;
+class QWidget;
+class ViewActions;
+class FormulaText;
+
+// The three views that show why the ball lands where it does, each on its
+// own key and menu item, all off at start:
+// - Výpočet (V): the worked solution for the sliders' values, in the upper
+//   right of the scene;
+// - Volný pád pro srovnání (P): a grey ball dropped from the muzzle at the
+//   moment of firing, falling on the fired ball's ticks;
+// - Časové značky (Z): dots at equal times on the trails of the shots fired
+//   while it is on, with their ground projections and, beside the dropped
+//   ball, dashed lines joining the marks of equal time.
+// All of it is drawn over the scene's picture; the model gives every time and
+// height, the frame every pixel. Off, it draws nothing at all.
+class TeachingViews : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Scene
+    {
+        PictureControl* picture;
+        const SceneGeometry::Frame* frame;
+        QSize ballSize;     // of the fired ball
+        QPoint panelCorner; // the worked solution's top-right, window coordinates
+    };
+
+    TeachingViews(QWidget* window, ViewActions& views, const Shot& shot, ShotLog& log,
+                  const Scene& scene);
+    ~TeachingViews() override;
+
+    // The window's handlers tell what happened, after the model has it.
+    void shotFired();
+    void ticked(const TickSample& sample);
+    void reset();
+    void launchChanged();
+
+    // What the views show now, picture coordinates; nothing while off.
+    QStringList solutionLines() const;
+    std::optional<QRect> solutionRect() const;
+    std::optional<QPoint> droppedBallCentre() const;
+    QString marksLegend() const;
+
+private:
+    void paint(QPainter& painter) const;
+    void paintMarks(QPainter& painter, const LoggedShot& shot, double upTo, bool joinDropped) const;
+    void paintDroppedBall(QPainter& painter, const LoggedShot& shot) const;
+    void paintLegend(QPainter& painter) const;
+    void paintSolution(QPainter& painter) const;
+    void marksToggled(bool on);
+    void solutionToggled(bool on);
+    void refreshSolution();
+    void repaint() const;
+    // The shot whose ball is in the picture now, fired and not reset.
+    const LoggedShot* currentShot() const;
+    double visibleDistance() const;
+    QRect solutionBox(const QStringList& lines) const;
+
+    QWidget* m_window;
+    const Shot& m_shot;
+    ShotLog& m_log;
+    Scene m_scene;
+    QAction* m_solution = nullptr;
+    QAction* m_drop = nullptr;
+    QAction* m_marks = nullptr;
+    QLabel* m_solutionText = nullptr; // what screen readers read of the panel
+    std::unique_ptr<FormulaText> m_formula;
+    double m_sampleTime = 0.0; // the time of the fired ball's position
+};

@@ -1,0 +1,598 @@
+// The class's data as a user meets it: the shot table window (T) with its
+// copy, save and clear, and the prediction (O, or a click on the scene) with
+// its flag and result, in the real simulation window.
+#include "FormControls.h"
+#include "Main.h"
+#include "PredictionDialog.h"
+#include "PredictionView.h"
+#include "ShotTableWindow.h"
+#include "WindowTestMain.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <optional>
+
+namespace {
+
+struct Setting
+{
+    int h0, v0, g; // slider positions
+};
+
+// Five shots that land, then one without gravity that starts the trail
+// colours over and clears the picture.
+const QList<Setting> kSequence{{60, 2000, 98}, {100, 1500, 98}, {1, 1500, 16},
+                               {50, 2500, 98}, {60, 2000, 98},  {20, 3000, 0}};
+
+const QStringList kHeaders{"č.",    "",      "h₀ [m]",    "v₀ [m/s]", "g [m/s²]",
+                           "t [s]", "s [m]", "odhad [m]", "chyba [m]"};
+
+// The rows of the sequence as the table shows them, the swatch left out;
+// the first shot was predicted at 200 m, the second at 250 m, the last at
+// 100 m.
+const QList<QStringList> kRows{
+    {"1", "6,00", "200,00", "9,80", "1,11", "221,31", "200,00", "+21,31"},
+    {"2", "10,00", "150,00", "9,80", "1,43", "214,29", "250,00", "-35,71"},
+    {"3", "0,10", "150,00", "1,60", "0,35", "53,03", "", ""},
+    {"4", "5,00", "250,00", "9,80", "1,01", "252,54", "", ""},
+    {"5", "6,00", "200,00", "9,80", "1,11", "221,31", "", ""},
+    {"6", "2,00", "300,00", "0,00", "nedopadne", "nedopadne", "100,00", ""}};
+
+const QString kClipboard =
+    QStringLiteral("č.\th₀ [m]\tv₀ [m/s]\tg [m/s²]\tt [s]\ts [m]\todhad [m]\tchyba [m]\n"
+                   "1\t6,00\t200,00\t9,80\t1,11\t221,31\t200,00\t21,31\n"
+                   "2\t10,00\t150,00\t9,80\t1,43\t214,29\t250,00\t-35,71\n"
+                   "3\t0,10\t150,00\t1,60\t0,35\t53,03\t\t\n"
+                   "4\t5,00\t250,00\t9,80\t1,01\t252,54\t\t\n"
+                   "5\t6,00\t200,00\t9,80\t1,11\t221,31\t\t\n"
+                   "6\t2,00\t300,00\t0,00\tnedopadne\tnedopadne\t100,00\t\n");
+
+const QByteArray kCsvRows = "č.;h₀ [m];v₀ [m/s];g [m/s²];t [s];s [m];odhad [m];chyba [m]\r\n"
+                            "1;6,00;200,00;9,80;1,11;221,31;200,00;21,31\r\n"
+                            "2;10,00;150,00;9,80;1,43;214,29;250,00;-35,71\r\n"
+                            "3;0,10;150,00;1,60;0,35;53,03;;\r\n"
+                            "4;5,00;250,00;9,80;1,01;252,54;;\r\n"
+                            "5;6,00;200,00;9,80;1,11;221,31;;\r\n"
+                            "6;2,00;300,00;0,00;;;100,00;\r\n";
+const QByteArray kCsvFile = "\xEF\xBB\xBF" + kCsvRows;
+
+const QColor kPole(0x20, 0x20, 0x20);
+const QColor kCloth(0xD0, 0x10, 0x2A);
+
+// Answers the next message box with the button of the given text, and
+// keeps what it said.
+struct MessageAnswer
+{
+    QString text;
+    QString informative;
+    bool seen = false;
+
+    void arm(const QString& button)
+    {
+        QTimer::singleShot(0, qApp, [this, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen = true;
+            text = box->text();
+            informative = box->informativeText();
+            for (QAbstractButton* candidate : box->buttons())
+                if (candidate->text() == button)
+                    candidate->click();
+        });
+    }
+};
+
+// The table's files in a folder, finished or temporary.
+QStringList tableFilesIn(const QString& folder)
+{
+    return QDir(folder)
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+        .filter(QStringLiteral("tabulka"));
+}
+
+} // namespace
+
+class TestDataWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { m_window.reset(); }
+
+    void startsClosedAndEmpty();
+    void tKeyOpensAndClosesTheTable();
+    void rowsOfASequence();
+    void clipboardHoldsTheTable();
+    void savedFileReadsBackInPython();
+    void unwritablePathLeavesNothing_data();
+    void unwritablePathLeavesNothing();
+    void clearAsksFirst_data();
+    void clearAsksFirst();
+    void dialogRefusesBadInput_data();
+    void dialogRefusesBadInput();
+    void escapeCancelsTheDialog();
+    void clickSetsThePrediction_data();
+    void clickSetsThePrediction();
+    void flagStandsOnTheGroundLine();
+    void flagBeyondThePictureIsAnArrow();
+    void resultShowsWhenTheShotLands_data();
+    void resultShowsWhenTheShotLands();
+    void resetTakesAFiredPredictionAway();
+
+private:
+    QAction* action(const char* name) const;
+    void predictByDialog(const QString& typed);
+    void fire(const Setting& setting);
+    void fireSequence();
+    ShotTableWindow* openTable();
+    QStringList row(int index) const;
+    QImage scene() const;
+
+    std::unique_ptr<TfrmMain> m_window;
+};
+
+void TestDataWindow::init()
+{
+    QLocale::setDefault(QLocale(QLocale::Czech));
+    m_window = std::make_unique<TfrmMain>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+QAction* TestDataWindow::action(const char* name) const
+{
+    auto* found = m_window->findChild<QAction*>(QLatin1String(name));
+    Q_ASSERT(found);
+    return found;
+}
+
+PredictionView* predictionOf(const TfrmMain& window)
+{
+    return window.findChild<PredictionView*>();
+}
+
+void TestDataWindow::predictByDialog(const QString& typed)
+{
+    QTest::keyClick(m_window.get(), Qt::Key_O);
+    PredictionDialog* dialog = predictionOf(*m_window)->dialog();
+    QVERIFY(dialog && dialog->isVisible());
+    QTest::keyClicks(dialog->field(), typed);
+    QTest::keyClick(dialog->field(), Qt::Key_Return);
+}
+
+// Sets the sliders, fires and ticks until the shot lands (or for a while,
+// if it never does).
+void TestDataWindow::fire(const Setting& setting)
+{
+    const FormControls& controls = controlsOf(*m_window);
+    controls.trbH0->setValue(setting.h0);
+    controls.trbV0->setValue(setting.v0);
+    controls.trbG->setValue(setting.g);
+    QVERIFY(controls.btnHodit->isEnabled());
+    QTest::mouseClick(controls.btnHodit, Qt::LeftButton);
+    for (int tick = 0; tick < 100000 && controls.tmrMain->isActive(); ++tick) {
+        if (setting.g == 0 && tick == 100)
+            return;
+        m_window->tmrMainTimer();
+    }
+}
+
+void TestDataWindow::fireSequence()
+{
+    predictByDialog(QStringLiteral("200"));
+    fire(kSequence[0]);
+    predictByDialog(QStringLiteral("250"));
+    fire(kSequence[1]);
+    for (int shot = 2; shot < 5; ++shot)
+        fire(kSequence[shot]);
+    predictByDialog(QStringLiteral("100"));
+    fire(kSequence[5]);
+}
+
+ShotTableWindow* TestDataWindow::openTable()
+{
+    if (!action("actTabulka")->isChecked())
+        QTest::keyClick(m_window.get(), Qt::Key_T);
+    return m_window->findChild<ShotTableWindow*>();
+}
+
+QStringList TestDataWindow::row(int index) const
+{
+    const QAbstractItemModel* model = m_window->findChild<ShotTableWindow*>()->view()->model();
+    QStringList texts;
+    for (int column = 0; column < model->columnCount(); ++column)
+        if (column != 1)
+            texts << model->index(index, column).data().toString();
+    return texts;
+}
+
+QImage TestDataWindow::scene() const
+{
+    return controlsOf(*m_window).imgPaint->grab().toImage();
+}
+
+void TestDataWindow::startsClosedAndEmpty()
+{
+    QVERIFY(!action("actTabulka")->isChecked());
+    QVERIFY(!m_window->findChild<ShotTableWindow*>());
+    QCOMPARE(predictionOf(*m_window)->flag(), std::nullopt);
+    QVERIFY(!predictionOf(*m_window)->awaitingClick());
+}
+
+void TestDataWindow::tKeyOpensAndClosesTheTable()
+{
+    ShotTableWindow* table = openTable();
+    QVERIFY(table);
+    QVERIFY(table->isVisible());
+    QCOMPARE(table->windowTitle(), QStringLiteral("Tabulka výstřelů – Zorbalet"));
+    QVERIFY(table->isWindow());
+    QCOMPARE(table->parentWidget(), m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(table));
+    QStringList headers;
+    for (int column = 0; column < 9; ++column)
+        headers << table->view()->model()->headerData(column, Qt::Horizontal).toString();
+    QCOMPARE(headers, kHeaders);
+
+    for (const Qt::Key key : {Qt::Key_T, Qt::Key_Escape}) {
+        QTest::keyClick(table->view(), key);
+        QVERIFY(!table->isVisible());
+        QVERIFY(!action("actTabulka")->isChecked());
+        QTest::keyClick(m_window.get(), Qt::Key_T);
+        QVERIFY(table->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(table));
+    }
+    table->close(); // its close button
+    QVERIFY(!action("actTabulka")->isChecked());
+}
+
+void TestDataWindow::rowsOfASequence()
+{
+    ShotTableWindow* table = openTable();
+    const QAbstractItemModel* model = table->view()->model();
+    fireSequence();
+    QCOMPARE(model->rowCount(), kRows.size());
+    for (int shot = 0; shot < kRows.size(); ++shot)
+        QCOMPARE(row(shot), kRows[shot]);
+    // The sixth shot cleared the picture: only its own trail has a swatch.
+    const auto swatch = [&](int shot) { return model->index(shot, 1).data(Qt::DecorationRole); };
+    for (int shot = 0; shot < 5; ++shot)
+        QVERIFY2(!swatch(shot).isValid(), qPrintable(QString::number(shot + 1)));
+    QCOMPARE(swatch(5).value<QColor>(), QColor(0xFF, 0x99, 0x00));
+    // Reset clears that trail too; the rows stay, and the newest is in view.
+    QTest::mouseClick(controlsOf(*m_window).btnReset, Qt::LeftButton);
+    QVERIFY(!swatch(5).isValid());
+    QCOMPARE(model->rowCount(), kRows.size());
+    QCOMPARE(row(5), kRows[5]);
+    QVERIFY(table->view()
+                ->visualRect(model->index(5, 0))
+                .intersects(table->view()->viewport()->rect()));
+}
+
+void TestDataWindow::clipboardHoldsTheTable()
+{
+    fireSequence();
+    ShotTableWindow* table = openTable();
+    QVERIFY(QTest::qWaitForWindowActive(table));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(table->view(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(mime);
+    QCOMPARE(mime->text(), kClipboard);
+    QCOMPARE(mime->data(QStringLiteral("text/csv")), kCsvRows);
+}
+
+void TestDataWindow::savedFileReadsBackInPython()
+{
+    fireSequence();
+    ShotTableWindow* table = openTable();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("výstřely 9.A.csv"));
+    QVERIFY(table->saveCsv(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), kCsvFile);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("výstřely 9.A.csv")});
+
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("python3 is not installed");
+    // As a spreadsheet reads it: the byte-order mark names the encoding,
+    // semicolons split the fields, a comma is the decimal point.
+    const char* script = R"(
+import csv, sys
+with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:
+    rows = list(csv.reader(f, delimiter=';'))
+print(len(rows), len(rows[0]), rows[0][1], rows[0][3])
+for row in rows[1:]:
+    print(' '.join('-' if c == '' else repr(float(c.replace(',', '.'))) for c in row))
+)";
+    QProcess process;
+    process.start(python, {QStringLiteral("-c"), QString::fromUtf8(script), path});
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()),
+             QStringLiteral("7 8 h₀ [m] g [m/s²]\n"
+                            "1.0 6.0 200.0 9.8 1.11 221.31 200.0 21.31\n"
+                            "2.0 10.0 150.0 9.8 1.43 214.29 250.0 -35.71\n"
+                            "3.0 0.1 150.0 1.6 0.35 53.03 - -\n"
+                            "4.0 5.0 250.0 9.8 1.01 252.54 - -\n"
+                            "5.0 6.0 200.0 9.8 1.11 221.31 - -\n"
+                            "6.0 2.0 300.0 0.0 - - 100.0 -\n"));
+}
+
+void TestDataWindow::unwritablePathLeavesNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a name that is a folder") << "folder"
+                                             << "Tento název už patří složce.";
+    QTest::newRow("a folder that does not exist") << "missing"
+                                                  << "Složka neexistuje.";
+    QTest::newRow("a read-only folder") << "read-only"
+                                        << "Do složky nelze zapisovat: chybí oprávnění.";
+    QTest::newRow("a system folder nobody writes to")
+        << "proc"
+        << "Zápis se nezdařil: disk je možná plný nebo jen pro čtení.";
+}
+
+void TestDataWindow::unwritablePathLeavesNothing()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    fire(kSequence[0]);
+    ShotTableWindow* table = openTable();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString folder = dir.path();
+    QString path;
+    if (kind == "folder") {
+        path = dir.filePath(QStringLiteral("tabulka.csv"));
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == "missing") {
+        path = dir.filePath(QStringLiteral("není/tabulka.csv"));
+    } else if (kind == "read-only") {
+        if (geteuid() == 0)
+            QSKIP("a read-only folder is writable to root");
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        path = dir.filePath(QStringLiteral("tabulka.csv"));
+    } else {
+        folder = QStringLiteral("/proc");
+        path = QStringLiteral("/proc/zorbalet-tabulka.csv");
+    }
+    const QStringList before = tableFilesIn(folder);
+    const QStringList rowBefore = row(0);
+
+    MessageAnswer answer;
+    answer.arm(QStringLiteral("OK"));
+    QVERIFY(!table->saveCsv(path));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(answer.seen);
+    QVERIFY2(answer.text.contains(path), qPrintable(answer.text));
+    QCOMPARE(answer.informative, reason);
+    QCOMPARE(tableFilesIn(folder), before);
+    QCOMPARE(table->view()->model()->rowCount(), 1);
+    QCOMPARE(row(0), rowBefore);
+}
+
+void TestDataWindow::clearAsksFirst_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("rowsAfter");
+    QTest::newRow("confirmed") << "Vymazat" << 0;
+    QTest::newRow("kept") << "Ponechat" << 2;
+}
+
+void TestDataWindow::clearAsksFirst()
+{
+    QFETCH(QString, button);
+    fire(kSequence[0]);
+    fire(kSequence[1]);
+    ShotTableWindow* table = openTable();
+    MessageAnswer answer;
+    answer.arm(button);
+    QTest::mouseClick(table->findChild<QPushButton*>(QStringLiteral("btnVymazat")), Qt::LeftButton);
+    QVERIFY(answer.seen);
+    QTEST(int(table->view()->model()->rowCount()), "rowsAfter");
+    QTEST(int(m_window->shotLog().shots().size()), "rowsAfter");
+}
+
+void TestDataWindow::dialogRefusesBadInput_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<std::optional<double>>("prediction");
+    QTest::newRow("decimal comma") << "212,5"
+                                   << "212,5" << std::optional<double>(212.5);
+    QTest::newRow("a keypad's point") << "212.5"
+                                      << "212,5" << std::optional<double>(212.5);
+    QTest::newRow("the largest") << "5000"
+                                 << "5000" << std::optional<double>(5000.0);
+    QTest::newRow("letters") << "abc"
+                             << "" << std::optional<double>();
+    QTest::newRow("a minus sign") << "-20"
+                                  << "20" << std::optional<double>(20.0);
+    QTest::newRow("three decimals") << "1,234"
+                                    << "1,23" << std::optional<double>(1.23);
+    QTest::newRow("too far") << "5001"
+                             << "5001" << std::optional<double>();
+    QTest::newRow("an exponent") << "2e3"
+                                 << "23" << std::optional<double>(23.0);
+}
+
+void TestDataWindow::dialogRefusesBadInput()
+{
+    QFETCH(QString, typed);
+    QFETCH(std::optional<double>, prediction);
+    predictByDialog(typed);
+    PredictionDialog* dialog = predictionOf(*m_window)->dialog();
+    QCOMPARE(predictionOf(*m_window)->flag(), prediction);
+    QCOMPARE(m_window->shotLog().nextPrediction(), prediction);
+    // Refused input leaves the dialog open with what the field took.
+    if (!prediction) {
+        QVERIFY(dialog->isVisible());
+        QTEST(dialog->field()->text(), "shown");
+        QVERIFY(!QApplication::activeModalWidget());
+    } else {
+        QVERIFY(!dialog->isVisible());
+    }
+}
+
+void TestDataWindow::escapeCancelsTheDialog()
+{
+    QTest::keyClick(m_window.get(), Qt::Key_O);
+    PredictionDialog* dialog = predictionOf(*m_window)->dialog();
+    QTest::keyClicks(dialog->field(), QStringLiteral("300"));
+    QTest::keyClick(dialog->field(), Qt::Key_Escape);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(predictionOf(*m_window)->flag(), std::nullopt);
+    QVERIFY(!predictionOf(*m_window)->awaitingClick());
+    // A click on the scene now is only a click.
+    QTest::mouseClick(controlsOf(*m_window).imgPaint, Qt::LeftButton, {}, QPoint(400, 300));
+    QCOMPARE(predictionOf(*m_window)->flag(), std::nullopt);
+}
+
+void TestDataWindow::clickSetsThePrediction_data()
+{
+    QTest::addColumn<bool>("viaDialog");
+    QTest::addColumn<double>("metres");
+    QTest::newRow("menu item, 250 m") << false << 250.0;
+    QTest::newRow("menu item, the origin") << false << 0.0;
+    QTest::newRow("while the dialog is open, 150 m") << true << 150.0;
+}
+
+void TestDataWindow::clickSetsThePrediction()
+{
+    QFETCH(bool, viaDialog);
+    QFETCH(double, metres);
+    if (viaDialog)
+        QTest::keyClick(m_window.get(), Qt::Key_O);
+    else
+        action("actOdhadMysi")->trigger();
+    QVERIFY(predictionOf(*m_window)->awaitingClick());
+    const SceneGeometry::Frame frame = m_window->frame();
+    const QPoint at(SceneGeometry::imageX(frame, metres), 200);
+    QTest::mouseClick(controlsOf(*m_window).imgPaint, Qt::LeftButton, {}, at);
+    QCOMPARE(predictionOf(*m_window)->flag(), std::optional<double>(metres));
+    QCOMPARE(m_window->shotLog().nextPrediction(), std::optional<double>(metres));
+    QVERIFY(!predictionOf(*m_window)->awaitingClick());
+    if (viaDialog)
+        QVERIFY(!predictionOf(*m_window)->dialog()->isVisible());
+    // One click only: the next one sets nothing.
+    QTest::mouseClick(controlsOf(*m_window).imgPaint, Qt::LeftButton, {}, at + QPoint(100, 0));
+    QCOMPARE(predictionOf(*m_window)->flag(), std::optional<double>(metres));
+}
+
+void TestDataWindow::flagStandsOnTheGroundLine()
+{
+    const QImage before = scene();
+    predictByDialog(QStringLiteral("200"));
+    const QImage image = scene();
+    const SceneGeometry::Frame frame = m_window->frame();
+    const int x = SceneGeometry::imageX(frame, 200.0);
+    const int ground = SceneGeometry::imageY(frame, 0.0);
+    QCOMPARE(predictionOf(*m_window)->flagFoot(), QPoint(x, ground));
+    // The pole just above the ground line, the ground line itself untouched,
+    // the red cloth to the right of the pole's top.
+    QCOMPARE(image.pixelColor(x, ground - 1), kPole);
+    QCOMPARE(image.pixelColor(x, ground - 20), kPole);
+    QCOMPARE(image.pixelColor(x, ground), before.pixelColor(x, ground));
+    QCOMPARE(image.pixelColor(x - 1, ground - 10), before.pixelColor(x - 1, ground - 10));
+    QCOMPARE(image.pixelColor(x + 4, ground - 26 + 5), kCloth);
+}
+
+void TestDataWindow::flagBeyondThePictureIsAnArrow()
+{
+    predictByDialog(QStringLiteral("2000"));
+    const QImage image = scene();
+    const int right = controlsOf(*m_window).imgPaint->width() - 4;
+    const int y = SceneGeometry::imageY(m_window->frame(), 0.0) - 26 + 5;
+    QCOMPARE(image.pixelColor(right - 20, y), kCloth);
+    QCOMPARE(image.pixelColor(right - 5, y), kCloth);
+}
+
+void TestDataWindow::resultShowsWhenTheShotLands_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("shot");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("short of the range")
+        << "200" << 0 << "odhad 200,00 m · dolet 221,31 m · chyba +21,31 m (9,6 %)";
+    QTest::newRow("beyond the range")
+        << "250" << 1 << "odhad 250,00 m · dolet 214,29 m · chyba -35,71 m (16,7 %)";
+    QTest::newRow("never lands") << "100" << 5
+                                 << "odhad 100,00 m · míč nikdy nedopadne, chybu nelze určit";
+}
+
+void TestDataWindow::resultShowsWhenTheShotLands()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, shot);
+    QFETCH(QString, line);
+    predictByDialog(typed);
+    const Setting setting = kSequence[shot];
+    const FormControls& controls = controlsOf(*m_window);
+    controls.trbH0->setValue(setting.h0);
+    controls.trbV0->setValue(setting.v0);
+    controls.trbG->setValue(setting.g);
+    QTest::mouseClick(controls.btnHodit, Qt::LeftButton);
+    // In flight, the result waits for the landing, unless there is none.
+    m_window->tmrMainTimer();
+    QCOMPARE(predictionOf(*m_window)->resultText(), setting.g == 0 ? line : QString());
+    if (setting.g != 0) {
+        while (controls.tmrMain->isActive())
+            m_window->tmrMainTimer();
+    }
+    QCOMPARE(predictionOf(*m_window)->resultText(), line);
+    QCOMPARE(m_window->shotLog().shots().constLast().prediction,
+             std::optional<double>(typed.toDouble()));
+    // Just above the flag, inside the picture, right of the vertical axis.
+    const QRect box = predictionOf(*m_window)->resultRect();
+    const QPoint foot = predictionOf(*m_window)->flagFoot();
+    QVERIFY(box.bottom() < foot.y() - 26);
+    QVERIFY(box.bottom() > foot.y() - 26 - 12);
+    QVERIFY(controls.imgPaint->rect().contains(box));
+    QVERIFY(box.left() > m_window->frame().origin.x());
+    QVERIFY(box.left() <= foot.x());
+}
+
+void TestDataWindow::resetTakesAFiredPredictionAway()
+{
+    const QImage before = scene();
+    predictByDialog(QStringLiteral("200"));
+    fire(kSequence[0]);
+    QVERIFY(!predictionOf(*m_window)->resultText().isEmpty());
+    QTest::mouseClick(controlsOf(*m_window).btnReset, Qt::LeftButton);
+    QCOMPARE(predictionOf(*m_window)->flag(), std::nullopt);
+    QCOMPARE(predictionOf(*m_window)->resultText(), QString());
+    QCOMPARE(scene(), before);
+    // A prediction not yet fired stays through Reset; the next shot without
+    // one takes a fired one away.
+    predictByDialog(QStringLiteral("300"));
+    QTest::mouseClick(controlsOf(*m_window).btnReset, Qt::LeftButton);
+    QCOMPARE(predictionOf(*m_window)->flag(), std::optional<double>(300.0));
+    fire(kSequence[0]);
+    fire(kSequence[0]);
+    QCOMPARE(predictionOf(*m_window)->flag(), std::nullopt);
+    QCOMPARE(m_window->shotLog().shots().constLast().prediction, std::nullopt);
+}
+
+ZORBALET_WINDOW_TEST_MAIN(TestDataWindow)
+
+#include "tst_datawindow.moc"

@@ -1,0 +1,206 @@
+// The shot table as text, the prediction's words and the inverse of the
+// metres-to-pixels mapping, without any window.
+#include "model/PredictionText.h"
+#include "model/SceneGeometry.h"
+#include "model/ShotLog.h"
+#include "model/ShotTableText.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+struct Fired
+{
+    int h0, v0, g; // slider positions
+    std::optional<double> prediction;
+};
+
+// Six shots: a prediction short of the range, one beyond it, a shot without
+// gravity, two without predictions, and a sixth that clears the trails with
+// a prediction right on its range.
+ShotLog sixShots()
+{
+    const QList<Fired> fired{{60, 2000, 98, 200.0}, {100, 1500, 98, 250.0}, {20, 3000, 0, 100.0},
+                             {1, 1500, 16, {}},     {50, 2500, 98, {}},     {60, 2000, 98, 221.31}};
+    ShotLog log;
+    for (const Fired& shot : fired) {
+        FlightModel flight;
+        flight.h0 = FlightModel::sliderValue(shot.h0);
+        flight.v0 = FlightModel::sliderValue(shot.v0);
+        flight.g = FlightModel::sliderValue(shot.g);
+        log.predictNext(shot.prediction);
+        log.fire(flight);
+    }
+    return log;
+}
+
+const QString kTabSeparated =
+    QStringLiteral("č.\th₀ [m]\tv₀ [m/s]\tg [m/s²]\tt [s]\ts [m]\todhad [m]\tchyba [m]\n"
+                   "1\t6,00\t200,00\t9,80\t1,11\t221,31\t200,00\t21,31\n"
+                   "2\t10,00\t150,00\t9,80\t1,43\t214,29\t250,00\t-35,71\n"
+                   "3\t2,00\t300,00\t0,00\tnedopadne\tnedopadne\t100,00\t\n"
+                   "4\t0,10\t150,00\t1,60\t0,35\t53,03\t\t\n"
+                   "5\t5,00\t250,00\t9,80\t1,01\t252,54\t\t\n"
+                   "6\t6,00\t200,00\t9,80\t1,11\t221,31\t221,31\t0,00\n");
+
+const QByteArray kCsv = QByteArray("\xEF\xBB\xBF") +
+                        "č.;h₀ [m];v₀ [m/s];g [m/s²];t [s];s [m];odhad [m];chyba [m]\r\n"
+                        "1;6,00;200,00;9,80;1,11;221,31;200,00;21,31\r\n"
+                        "2;10,00;150,00;9,80;1,43;214,29;250,00;-35,71\r\n"
+                        "3;2,00;300,00;0,00;;;100,00;\r\n"
+                        "4;0,10;150,00;1,60;0,35;53,03;;\r\n"
+                        "5;5,00;250,00;9,80;1,01;252,54;;\r\n"
+                        "6;6,00;200,00;9,80;1,11;221,31;221,31;0,00\r\n";
+
+} // namespace
+
+class TestShotTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Czech)); }
+
+    void predictionGoesToTheNextShotOnly();
+    void cells_data();
+    void cells();
+    void tabSeparatedText();
+    void csvBytes();
+    void csvKeepsCommasWhateverTheUserFormat();
+    void resultLine_data();
+    void resultLine();
+    void clickColumnMapsBackToItsMetres();
+};
+
+void TestShotTable::predictionGoesToTheNextShotOnly()
+{
+    ShotLog log;
+    FlightModel flight;
+    flight.h0 = 6.0;
+    flight.v0 = 200.0;
+    flight.g = 9.8;
+    log.predictNext(200.0);
+    log.fire(flight);
+    log.fire(flight);
+    QCOMPARE(log.shots().at(0).prediction, std::optional<double>(200.0));
+    QVERIFY(log.shots().at(0).predictionError.has_value());
+    QCOMPARE(log.shots().at(1).prediction, std::nullopt);
+    QCOMPARE(log.shots().at(1).predictionError, std::nullopt);
+    QCOMPARE(log.nextPrediction(), std::nullopt);
+}
+
+void TestShotTable::cells_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("texts");
+    // č., swatch, h₀, v₀, g, t, s, odhad, chyba
+    QTest::newRow("short of the range")
+        << 0
+        << QStringList{"1", "", "6,00", "200,00", "9,80", "1,11", "221,31", "200,00", "+21,31"};
+    QTest::newRow("beyond the range")
+        << 1
+        << QStringList{"2", "", "10,00", "150,00", "9,80", "1,43", "214,29", "250,00", "-35,71"};
+    QTest::newRow("without gravity")
+        << 2
+        << QStringList{"3", "", "2,00", "300,00", "0,00", "nedopadne", "nedopadne", "100,00", ""};
+    QTest::newRow("no prediction")
+        << 3 << QStringList{"4", "", "0,10", "150,00", "1,60", "0,35", "53,03", "", ""};
+    QTest::newRow("right on the range")
+        << 5 << QStringList{"6", "", "6,00", "200,00", "9,80", "1,11", "221,31", "221,31", "0,00"};
+}
+
+void TestShotTable::cells()
+{
+    QFETCH(int, row);
+    QFETCH(QStringList, texts);
+    const LoggedShot shot = sixShots().shots().at(row);
+    QStringList shown;
+    for (int column = 0; column < ShotTableText::ColumnCount; ++column)
+        shown << ShotTableText::cell(shot, ShotTableText::Column(column));
+    QCOMPARE(shown, texts);
+}
+
+void TestShotTable::tabSeparatedText()
+{
+    QCOMPARE(ShotTableText::tabSeparated(sixShots().shots()), kTabSeparated);
+}
+
+void TestShotTable::csvBytes()
+{
+    QCOMPARE(ShotTableText::csv(sixShots().shots()), kCsv);
+    QCOMPARE(ShotTableText::csv(sixShots().shots(), false), kCsv.mid(3));
+    QCOMPARE(ShotTableText::csv({}), QByteArray("\xEF\xBB\xBF") +
+                                         "č.;h₀ [m];v₀ [m/s];g [m/s²];t [s];s [m];odhad "
+                                         "[m];chyba [m]\r\n");
+}
+
+void TestShotTable::csvKeepsCommasWhateverTheUserFormat()
+{
+    // The file is for Czech spreadsheets; the window follows the user.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const ShotLog log = sixShots();
+    const QByteArray csv = ShotTableText::csv(log.shots());
+    const QString text = ShotTableText::tabSeparated(log.shots());
+    const QString shown = ShotTableText::cell(log.shots().at(0), ShotTableText::Range);
+    QLocale::setDefault(QLocale(QLocale::Czech));
+    QCOMPARE(csv, kCsv);
+    QCOMPARE(text, kTabSeparated);
+    QCOMPARE(shown, QStringLiteral("221.31"));
+}
+
+void TestShotTable::resultLine_data()
+{
+    QTest::addColumn<double>("prediction");
+    QTest::addColumn<std::optional<double>>("range");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<std::optional<double>>("error");
+    const std::optional<double> range = 200.0 * std::sqrt(2 * 6.0 / 9.8);
+    QTest::newRow("short of the range")
+        << 200.0 << range
+        << QStringLiteral("odhad 200,00 m · dolet 221,31 m · chyba +21,31 m (9,6 %)")
+        << std::optional<double>(21.31);
+    QTest::newRow("beyond the range")
+        << 250.0 << range
+        << QStringLiteral("odhad 250,00 m · dolet 221,31 m · chyba -28,69 m (13,0 %)")
+        << std::optional<double>(-28.69);
+    QTest::newRow("exact") << 221.31 << range
+                           << QStringLiteral(
+                                  "odhad 221,31 m · dolet 221,31 m · chyba 0,00 m (0,0 %)")
+                           << std::optional<double>(0.0);
+    QTest::newRow("never lands") << 100.0 << std::optional<double>()
+                                 << QStringLiteral(
+                                        "odhad 100,00 m · míč nikdy nedopadne, chybu nelze určit")
+                                 << std::optional<double>();
+}
+
+void TestShotTable::resultLine()
+{
+    QFETCH(double, prediction);
+    QFETCH(std::optional<double>, range);
+    QFETCH(std::optional<double>, error);
+    QTEST(PredictionText::resultLine(prediction, range), "line");
+    const auto computed = PredictionText::error(prediction, range);
+    QCOMPARE(computed.has_value(), error.has_value());
+    if (error)
+        QVERIFY(std::abs(*computed - *error) < 0.005);
+}
+
+void TestShotTable::clickColumnMapsBackToItsMetres()
+{
+    SceneGeometry::Frame frame;
+    frame.origin = QPoint(57, 429);
+    frame.xScale = SceneGeometry::defaultXScale();
+    for (int x = frame.origin.x(); x < 737; ++x)
+        QCOMPARE(SceneGeometry::imageX(frame, SceneGeometry::metresAtImageX(frame, x)), x);
+    // A click on the column of 200 m reads as 200 m to within a column's width.
+    const double column = 1 / (frame.xScale * 0.1);
+    const double read = SceneGeometry::metresAtImageX(frame, SceneGeometry::imageX(frame, 200.0));
+    QVERIFY2(std::abs(read - 200.0) < column, qPrintable(QString::number(read)));
+}
+
+QTEST_GUILESS_MAIN(TestShotTable)
+#include "tst_shottable.moc"

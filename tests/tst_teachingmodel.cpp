@@ -1,0 +1,185 @@
+#include "model/FlightModel.h"
+#include "model/ShotLog.h"
+#include "model/TimeMarks.h"
+#include "model/WorkedSolution.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <cmath>
+#include <numbers>
+
+Q_DECLARE_METATYPE(FlightModel)
+
+namespace {
+FlightModel launch(double h0, double v0, double g)
+{
+    FlightModel flight;
+    flight.h0 = h0;
+    flight.v0 = v0;
+    flight.g = g;
+    return flight;
+}
+
+// Two decimals with a decimal comma, as a Czech pupil writes them.
+QString czech(double value, int decimals = 2)
+{
+    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+} // namespace
+
+// The worked solution's texts, the interval of the marks at equal times and
+// the dropped ball, all of which the teaching views only draw.
+class TestTeachingModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic)); }
+    void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void workedSolution_data();
+    void workedSolution();
+    void workedSolutionRangeIsTheRangeShown_data() { workedSolution_data(); }
+    void workedSolutionRangeIsTheRangeShown();
+    void workedSolutionWithoutGravity();
+    void spokenSolutionSaysTheRoot();
+
+    void markInterval_data();
+    void markInterval();
+    void marksAreRecordedWithTheirShot();
+
+    void droppedBallFallsAndStops_data();
+    void droppedBallFallsAndStops();
+};
+
+void TestTeachingModel::workedSolution_data()
+{
+    QTest::addColumn<double>("h0");
+    QTest::addColumn<double>("v0");
+    QTest::addColumn<double>("g");
+    QTest::newRow("default 6 m, 200 m/s, 9,8 m/s²") << 6.0 << 200.0 << 9.8;
+    QTest::newRow("highest launch 10 m") << 10.0 << 200.0 << 9.8;
+    QTest::newRow("lowest launch 0,1 m at 300 m/s") << 0.1 << 300.0 << 9.8;
+    QTest::newRow("strongest gravity 20 m/s² at 150 m/s") << 6.0 << 150.0 << 20.0;
+}
+
+void TestTeachingModel::workedSolution()
+{
+    QFETCH(double, h0);
+    QFETCH(double, v0);
+    QFETCH(double, g);
+    const double t = std::sqrt(2 * h0 / g);
+    const double v = std::hypot(v0, std::sqrt(2 * g * h0));
+    const double alpha = std::atan(std::sqrt(2 * g * h0) / v0) * 180 / std::numbers::pi;
+    const QString root = QStringLiteral("√(2 · %1 / %2)").arg(czech(h0), czech(g));
+    const QStringList expected{
+        QStringLiteral("t = √(2h₀ / g) = ") + root + QStringLiteral(" s ≐ ") + czech(t) +
+            QStringLiteral(" s"),
+        QStringLiteral("s = v₀ · √(2h₀ / g) = ") + czech(v0) + QStringLiteral(" · ") + root +
+            QStringLiteral(" m ≐ ") + czech(v0 * t) + QStringLiteral(" m"),
+        QStringLiteral("v = √(v₀² + 2gh₀) ≐ ") + czech(v) +
+            QStringLiteral(" m/s      α = arctg(√(2gh₀) / v₀) ≐ ") + czech(alpha, 1) +
+            QStringLiteral("°"),
+    };
+    QCOMPARE(WorkedSolution::lines(launch(h0, v0, g)), expected);
+}
+
+void TestTeachingModel::workedSolutionRangeIsTheRangeShown()
+{
+    QFETCH(double, h0);
+    QFETCH(double, v0);
+    QFETCH(double, g);
+    const FlightModel flight = launch(h0, v0, g);
+    // "Dolet: s = 221,31 m" ends the same way as the range's line.
+    const QString range = flight.rangeText().section(QLatin1Char('='), 1).trimmed();
+    QVERIFY2(WorkedSolution::lines(flight).at(1).endsWith(QStringLiteral("≐ ") + range),
+             qPrintable(WorkedSolution::lines(flight).at(1) + QStringLiteral(" / ") + range));
+}
+
+void TestTeachingModel::workedSolutionWithoutGravity()
+{
+    QCOMPARE(WorkedSolution::lines(launch(6, 200, 0)),
+             QStringList{
+                 QStringLiteral("t → ∞: koule nikdy nedopadne, protože nezrychluje směrem dolů")});
+}
+
+void TestTeachingModel::spokenSolutionSaysTheRoot()
+{
+    const QString said = WorkedSolution::spoken(WorkedSolution::lines(launch(6, 200, 9.8)));
+    QVERIFY2(said.startsWith(QStringLiteral(
+                 "t = odmocnina z (2 h nula děleno g) = odmocnina z (2 krát 6,00 děleno 9,80) s "
+                 "přibližně 1,11 s.")),
+             qPrintable(said));
+    for (const QChar sign : QStringLiteral("√≐·₀²α"))
+        QVERIFY2(!said.contains(sign), qPrintable(said));
+    QVERIFY(WorkedSolution::spoken(WorkedSolution::lines(launch(6, 200, 0)))
+                .startsWith(QStringLiteral("t jde do nekonečna: koule nikdy nedopadne")));
+}
+
+void TestTeachingModel::markInterval_data()
+{
+    QTest::addColumn<FlightModel>("flight");
+    QTest::addColumn<double>("visibleDistance");
+    QTest::addColumn<double>("interval");
+    QTest::addColumn<int>("count");
+    // Landing times 1,107 s, 1,429 s, 0,143 s, 0,775 s; without gravity the
+    // ball leaves a 550-m picture after 2,75 s.
+    QTest::newRow("default: 0,1 s, 11 marks") << launch(6, 200, 9.8) << 550.0 << 0.1 << 11;
+    QTest::newRow("10 m: 0,1 s, 14 marks") << launch(10, 200, 9.8) << 550.0 << 0.1 << 14;
+    QTest::newRow("0,1 m: 0,01 s, 14 marks") << launch(0.1, 300, 9.8) << 550.0 << 0.01 << 14;
+    QTest::newRow("g = 20: 0,05 s, exactly 15 marks") << launch(6, 150, 20) << 550.0 << 0.05 << 15;
+    QTest::newRow("g = 0: until it leaves the picture") << launch(6, 200, 0) << 550.0 << 0.2 << 13;
+    QTest::newRow("a long flight: whole seconds") << launch(10, 200, 0.1) << 550.0 << 1.0 << 14;
+}
+
+void TestTeachingModel::markInterval()
+{
+    QFETCH(FlightModel, flight);
+    QFETCH(double, visibleDistance);
+    QFETCH(double, interval);
+    QFETCH(int, count);
+    const TimeMarks marks = TimeMarks::forFlight(flight, visibleDistance);
+    // Exactly: the marks stand at the very times a pupil reads off them.
+    QCOMPARE(marks.interval, interval);
+    QCOMPARE(marks.count, count);
+    const double end = flight.neverLands() ? visibleDistance / flight.v0 : flight.landingTime();
+    QVERIFY(marks.timeOf(marks.count) < end);
+    QVERIFY(marks.timeOf(marks.count + 1) >= end);
+}
+
+void TestTeachingModel::marksAreRecordedWithTheirShot()
+{
+    ShotLog log;
+    log.fire(launch(6, 200, 9.8));
+    log.fire(launch(10, 200, 9.8));
+    log.markLast(TimeMarks::before(1.0));
+    QVERIFY(!log.shots().at(0).marks);
+    QCOMPARE(log.shots().at(1).marks->interval, 0.1);
+    QCOMPARE(log.shots().at(1).launch().h0, 10.0);
+}
+
+void TestTeachingModel::droppedBallFallsAndStops_data()
+{
+    QTest::addColumn<FlightModel>("flight");
+    QTest::addColumn<double>("time");
+    QTest::addColumn<double>("height");
+    QTest::newRow("at firing, at the muzzle") << launch(6, 200, 9.8) << 0.0 << 6.0;
+    QTest::newRow("after 1 s, 4,9 m lower") << launch(6, 200, 9.8) << 1.0 << 6.0 - 4.9;
+    QTest::newRow("after the landing, on the ground") << launch(6, 200, 9.8) << 1.2 << 0.0;
+    QTest::newRow("without gravity, at the muzzle") << launch(6, 200, 0) << 100.0 << 6.0;
+}
+
+void TestTeachingModel::droppedBallFallsAndStops()
+{
+    QFETCH(FlightModel, flight);
+    QFETCH(double, time);
+    QFETCH(double, height);
+    QCOMPARE(flight.droppedHeightAt(time), height);
+    // On every tick, exactly where the fired ball is, until the fired one lands.
+    if (!FlightModel::hasLanded(flight.heightAt(time)))
+        QCOMPARE(flight.droppedHeightAt(time), flight.heightAt(time));
+}
+
+QTEST_GUILESS_MAIN(TestTeachingModel)
+#include "tst_teachingmodel.moc"

@@ -1,0 +1,371 @@
+#include "FormControls.h"
+#include "Main.h"
+#include "WindowTestMain.h"
+#include "model/WorkedSolution.h"
+#include "views/FormulaText.h"
+#include "views/TeachingViews.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QRawFont>
+#include <QTest>
+
+#include <climits>
+#include <cmath>
+
+namespace {
+const QRgb kOrange = qRgb(0xFF, 0x99, 0x00);
+const QRgb kGrey = qRgb(0x80, 0x80, 0x80);
+
+bool dark(QRgb pixel)
+{
+    return qGray(pixel) < 80;
+}
+
+QFont solutionFace()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(15);
+    return font;
+}
+} // namespace
+
+// The worked solution, the dropped ball and the marks at equal times, as a
+// class sees them in the window.
+class TestTeachingViews : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup() { m_window.reset(); }
+
+    void offAtStartAndInTheMenu_data();
+    void offAtStartAndInTheMenu();
+    void keysToggleAndOffLeavesNoTrace_data() { offAtStartAndInTheMenu_data(); }
+    void keysToggleAndOffLeavesNoTrace();
+
+    void solutionFollowsTheSliders();
+    void solutionStaysClearOfTheControls_data();
+    void solutionStaysClearOfTheControls();
+    void everySignHasAGlyphOrIsDrawn();
+
+    void droppedBallLandsOnTheSameTick_data();
+    void droppedBallLandsOnTheSameTick();
+    void droppedBallWithoutGravityStaysAtTheMuzzle();
+
+    void marksOfTheDefaultShot();
+    void togglingMidFlightKeepsTheTiming();
+
+private:
+    TeachingViews& views() const { return *m_window->findChild<TeachingViews*>(); }
+    QAction* action(const QString& name) const { return m_window->findChild<QAction*>(name); }
+    QImage picture() const { return controlsOf(*m_window).imgPaint->grab().toImage(); }
+    int land();
+
+    std::unique_ptr<TfrmMain> m_window;
+};
+
+void TestTeachingViews::init()
+{
+    QLocale::setDefault(QLocale(QLocale::Czech));
+    m_window = std::make_unique<TfrmMain>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+// Fires and ticks until the shot lands; returns the landing tick.
+int TestTeachingViews::land()
+{
+    m_window->btnHoditClick();
+    for (int tick = 1; tick <= 100000; ++tick) {
+        m_window->tmrMainTimer();
+        if (!controlsOf(*m_window).tmrMain->isActive())
+            return tick;
+    }
+    return -1;
+}
+
+void TestTeachingViews::offAtStartAndInTheMenu_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("key");
+    QTest::newRow("worked solution, V") << "actVypocet"
+                                        << "Výpočet" << int(Qt::Key_V);
+    QTest::newRow("dropped ball, P") << "actVolnyPad"
+                                     << "Volný pád pro srovnání" << int(Qt::Key_P);
+    QTest::newRow("time marks, Z") << "actZnacky"
+                                   << "Časové značky" << int(Qt::Key_Z);
+}
+
+void TestTeachingViews::offAtStartAndInTheMenu()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QAction* view = action(name);
+    QVERIFY(view);
+    QVERIFY(view->isCheckable());
+    QVERIFY(!view->isChecked());
+
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(400, 200),
+                            m_window->mapToGlobal(QPoint(400, 200)));
+    QApplication::sendEvent(m_window.get(), &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QVERIFY(menu->actions().contains(view));
+    QCOMPARE(view->text(), text);
+    menu->close();
+}
+
+void TestTeachingViews::keysToggleAndOffLeavesNoTrace()
+{
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    // A landed shot in the picture, so that every view has something to show.
+    controlsOf(*m_window).btnHodit->setFocus();
+    QVERIFY(land() > 0);
+    // The scene; the end-to-end test compares the whole window, whose slider
+    // ticks Fusion may paint from another cache state here.
+    const QImage before = picture();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QVERIFY(action(name)->isChecked());
+    QVERIFY(picture() != before);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QVERIFY(!action(name)->isChecked());
+    QCOMPARE(picture(), before);
+}
+
+void TestTeachingViews::solutionFollowsTheSliders()
+{
+    action("actVypocet")->trigger();
+    m_window->btnHoditClick();
+    // The range to the last digit as "Dolet" shows it.
+    const QString range = controlsOf(*m_window).lblDolet->text().section('=', 1).trimmed();
+    QCOMPARE(range, QStringLiteral("221,31 m"));
+    QVERIFY(views().solutionLines().value(1).endsWith(QStringLiteral("≐ ") + range));
+
+    land();
+    controlsOf(*m_window).trbH0->setValue(100);
+    QVERIFY2(views().solutionLines().value(0).contains(QStringLiteral("√(2 · 10,00 / 9,80)")),
+             qPrintable(views().solutionLines().value(0)));
+    controlsOf(*m_window).trbG->setValue(0);
+    QCOMPARE(views().solutionLines(),
+             QStringList{
+                 QStringLiteral("t → ∞: koule nikdy nedopadne, protože nezrychluje směrem dolů")});
+
+    // Screen readers read the panel in words.
+    controlsOf(*m_window).trbG->setValue(98);
+    auto* spoken = m_window->findChild<QLabel*>(QStringLiteral("lblVypocet"));
+    QVERIFY(spoken && spoken->isVisible());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(spoken);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Výpočet"));
+    const QString said = accessible->text(QAccessible::Description);
+    QVERIFY2(said.contains(QStringLiteral("odmocnina z (2 krát 10,00 děleno 9,80)")),
+             qPrintable(said));
+    QCOMPARE(spoken->geometry(),
+             views().solutionRect()->translated(controlsOf(*m_window).imgPaint->pos()));
+}
+
+void TestTeachingViews::solutionStaysClearOfTheControls_data()
+{
+    QTest::addColumn<int>("h0");
+    QTest::addColumn<int>("v0");
+    QTest::addColumn<int>("g");
+    QTest::newRow("default") << 60 << 2000 << 98;
+    QTest::newRow("widest numbers") << 100 << 3000 << 200;
+    QTest::newRow("without gravity") << 60 << 2000 << 0;
+}
+
+void TestTeachingViews::solutionStaysClearOfTheControls()
+{
+    QFETCH(int, h0);
+    QFETCH(int, v0);
+    QFETCH(int, g);
+    const FormControls& c = controlsOf(*m_window);
+    c.trbH0->setValue(h0);
+    c.trbV0->setValue(v0);
+    c.trbG->setValue(g);
+    action("actVypocet")->trigger();
+    const QRect panel = views().solutionRect()->translated(c.imgPaint->pos());
+    QVERIFY(c.imgPaint->geometry().contains(panel));
+    for (const QWidget* control : std::initializer_list<const QWidget*>{
+             c.trbRychlost, c.Label1, c.imgVyklad, c.Image2, c.shpCenter})
+        QVERIFY2(!panel.intersects(control->geometry()), qPrintable(control->objectName()));
+    for (const QLabel* number : c.scaleLabels)
+        QVERIFY2(!panel.intersects(number->geometry()), qPrintable(number->text()));
+    // Right of the vertical axis.
+    QVERIFY(panel.left() > SceneGeometry::windowOrigin(m_window->frame()).x());
+}
+
+void TestTeachingViews::everySignHasAGlyphOrIsDrawn()
+{
+    const FormulaText formula(solutionFace());
+    // Liberation Sans lacks it: it is drawn, never boxed.
+    QVERIFY(!formula.inFace(QChar(u'≐')));
+    for (const QChar sign : QStringLiteral("√²·→∞α°"))
+        QVERIFY2(formula.inFace(sign), qPrintable(QString(sign)));
+    for (const int g : {98, 0}) {
+        controlsOf(*m_window).trbG->setValue(g);
+        action("actVypocet")->setChecked(true);
+        for (const QString& line : views().solutionLines())
+            QVERIFY2(formula.canShow(line), qPrintable(line));
+    }
+    // The dot of ≐ stands above an equals sign.
+    QImage equals(40, 30, QImage::Format_RGB32), approx(40, 30, QImage::Format_RGB32);
+    for (auto [image, text] : {std::pair{&equals, u"="}, std::pair{&approx, u"≐"}}) {
+        image->fill(Qt::white);
+        QPainter painter(image);
+        formula.draw(painter, QPointF(10, 22), QStringView(text));
+    }
+    QVERIFY(equals != approx);
+    QCOMPARE(formula.width(u"≐"), formula.width(u"="));
+}
+
+void TestTeachingViews::droppedBallLandsOnTheSameTick_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::newRow("a tenth of real speed") << 0;
+    QTest::newRow("real speed") << 1;
+    QTest::newRow("ten times faster") << 2;
+}
+
+void TestTeachingViews::droppedBallLandsOnTheSameTick()
+{
+    QFETCH(int, speed);
+    const FormControls& c = controlsOf(*m_window);
+    c.trbRychlost->setValue(speed);
+    action("actVolnyPad")->trigger();
+    QVERIFY(!views().droppedBallCentre());
+    const SceneGeometry::Frame frame = m_window->frame();
+    const QPoint ground = SceneGeometry::controlPos(frame, 0.0, 0.0, c.shpMic->size()) -
+                          frame.paintPos + QPoint(c.shpMic->width() / 2, c.shpMic->height() / 2);
+    const auto greyAt = [&](QPoint pixel) {
+        return c.imgPaint->grab(QRect(pixel, QSize(1, 1))).toImage().pixel(0, 0) == kGrey;
+    };
+
+    m_window->btnHoditClick();
+    QCOMPARE(views().droppedBallCentre()->y(), SceneGeometry::imageY(frame, 6.0));
+    int ticks = 0;
+    while (c.tmrMain->isActive() && ticks < 100000) {
+        m_window->tmrMainTimer();
+        ++ticks;
+        const bool landed = !c.tmrMain->isActive();
+        // Level with the fired ball on every tick, on the ground from its
+        // landing tick, and not one tick before.
+        if (!landed)
+            QCOMPARE(views().droppedBallCentre()->y() + frame.paintPos.y(),
+                     c.shpMic->geometry().center().y());
+        const QPoint centre = *views().droppedBallCentre();
+        QVERIFY(greyAt(centre));
+        QCOMPARE(centre == ground, landed);
+    }
+    QVERIFY(ticks > 1);
+    // It stays until the next shot or Reset.
+    c.trbH0->setValue(100);
+    QCOMPARE(views().droppedBallCentre(), ground);
+    QVERIFY(greyAt(ground));
+    m_window->btnResetClick();
+    QVERIFY(!views().droppedBallCentre());
+    QVERIFY(!greyAt(ground));
+}
+
+void TestTeachingViews::droppedBallWithoutGravityStaysAtTheMuzzle()
+{
+    controlsOf(*m_window).trbG->setValue(0);
+    action("actVolnyPad")->trigger();
+    m_window->btnHoditClick();
+    for (int tick = 0; tick < 50; ++tick)
+        m_window->tmrMainTimer();
+    QCOMPARE(views().droppedBallCentre()->y(), SceneGeometry::imageY(m_window->frame(), 6.0));
+}
+
+void TestTeachingViews::marksOfTheDefaultShot()
+{
+    action("actVolnyPad")->trigger();
+    action("actZnacky")->trigger();
+    QCOMPARE(land(), 112);
+    QCOMPARE(views().marksLegend(), QStringLiteral("Značky po 0,1 s"));
+    const QImage image = picture();
+    const FormControls& c = controlsOf(*m_window);
+    const SceneGeometry::Frame frame = m_window->frame();
+    const int axisX = SceneGeometry::imageX(frame, 0.0);
+    const int groundY = SceneGeometry::imageY(frame, 0.0);
+
+    QList<int> centres;
+    for (int k = 1; k <= 11; ++k) {
+        // The formulas of the launch, through the one mapping.
+        const double t = k * 0.1;
+        const int x = SceneGeometry::imageX(frame, 200.0 * t);
+        const int y = SceneGeometry::imageY(frame, 6.0 - 9.8 / 2 * t * t);
+        const QString at = QStringLiteral("mark %1 at (%2, %3)").arg(k).arg(x).arg(y);
+        QVERIFY2(image.pixel(x, y) == kOrange, qPrintable(at));
+        for (const QPoint ring : {QPoint(3, 0), QPoint(-3, 0), QPoint(0, 3), QPoint(0, -3)})
+            QVERIFY2(dark(image.pixel(QPoint(x, y) + ring)), qPrintable(at));
+        // The same time on the dropped ball's path, where the ball lying on
+        // the ground does not cover it.
+        if (y < groundY - c.shpMic->height()) {
+            QVERIFY2(image.pixel(axisX, y) == kOrange, qPrintable(at));
+            QVERIFY2(dark(image.pixel(axisX + 3, y)), qPrintable(at));
+        }
+        // Its projection on the ground line.
+        QVERIFY2(image.pixel(x, groundY - 5) == kOrange, qPrintable(at));
+
+        // Found in the picture: the middle of its dark ring on its row.
+        int left = x - 6, right = x + 6;
+        while (!dark(image.pixel(left, y)))
+            ++left;
+        while (!dark(image.pixel(right, y)))
+            --right;
+        centres.append((left + right) / 2);
+
+        // The dashed line at the mark's own height, and at no other.
+        // Clear of the trail's start and of the ground ticks.
+        if (k >= 3 && y < groundY - 12) {
+            int dashes = 0, length = 0;
+            for (int col = axisX + 6; col < x - 12; ++col, ++length) {
+                dashes += image.pixel(col, y) == kOrange;
+                QVERIFY2(image.pixel(col, y - 2) != kOrange, qPrintable(at));
+                QVERIFY2(image.pixel(col, y + 2) != kOrange, qPrintable(at));
+            }
+            QVERIFY2(dashes > length / 3 && dashes < 2 * length / 3,
+                     qPrintable(at + QStringLiteral(": %1 of %2").arg(dashes).arg(length)));
+        }
+    }
+    // Eleven marks, none at 1,2 s past the landing, evenly spaced sideways.
+    QCOMPARE(m_window->shotLog().shots().last().marks->count, 11);
+    int narrowest = INT_MAX, widest = 0;
+    for (int k = 1; k < centres.size(); ++k) {
+        narrowest = std::min(narrowest, centres[k] - centres[k - 1]);
+        widest = std::max(widest, centres[k] - centres[k - 1]);
+    }
+    QVERIFY2(widest - narrowest <= 1,
+             qPrintable(QStringLiteral("%1 … %2").arg(narrowest).arg(widest)));
+
+    // For a person to look at.
+    QVERIFY(m_window->grab().save(QCoreApplication::applicationDirPath() + "/teaching-marks.png"));
+}
+
+void TestTeachingViews::togglingMidFlightKeepsTheTiming()
+{
+    m_window->btnHoditClick();
+    for (int tick = 0; tick < 50; ++tick)
+        m_window->tmrMainTimer();
+    for (const char* name : {"actVypocet", "actVolnyPad", "actZnacky", "actZnacky", "actVypocet"})
+        action(name)->trigger();
+    int ticks = 50;
+    while (controlsOf(*m_window).tmrMain->isActive()) {
+        m_window->tmrMainTimer();
+        ++ticks;
+    }
+    QCOMPARE(ticks, 112);
+    QCOMPARE(controlsOf(*m_window).shpMic->pos(), QPoint(386, 454));
+}
+
+ZORBALET_WINDOW_TEST_MAIN(TestTeachingViews)
+#include "tst_teachingviews.moc"
