@@ -53,6 +53,23 @@ inline int pulseEntries(const QString& what)
                              [](const QByteArray& line) { return !line.trimmed().isEmpty(); }));
 }
 
+// Asked of the server directly, so that the test process itself loads no
+// Qt Multimedia: the program's player must load it on its own.
+inline bool soundServerReachable()
+{
+    return pulseEntries(QStringLiteral("sinks")) > 0;
+}
+
+// Whether the program's own environment reaches any sound server, asked of
+// pactl so that the test loads no Qt Multimedia either.
+inline bool programReachesSoundServer()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+    return pactl.waitForFinished(kPlenty) && pactl.exitStatus() == QProcess::NormalExit &&
+           pactl.exitCode() == 0;
+}
+
 inline int playingStreams()
 {
     return pulseEntries(QStringLiteral("sink-inputs"));

@@ -55,3 +55,6 @@ add_test(NAME tst_captiontiming_silent COMMAND tst_captiontiming captionsRunOnTh
 set_tests_properties(tst_captiontiming_silent PROPERTIES
     ENVIRONMENT "${ZORBALET_TEST_ENV};PULSE_SERVER=unix:${CMAKE_CURRENT_BINARY_DIR}/no-sound-server"
     TIMEOUT 60)
+
+# The sound module found beside the program, and a program without it.
+zorbalet_test(tst_soundmodule)

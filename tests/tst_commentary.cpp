@@ -10,11 +10,9 @@
 #include "model/WaveReader.h"
 #include "platform/WavePlayer.h"
 
-#include <QAudioDevice>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QResource>
 #include <QTemporaryDir>
@@ -79,9 +77,6 @@ private slots:
     void shortSoundIsHeardToTheEnd();
     void hoverShowsTheRedLoudspeaker_data();
     void hoverShowsTheRedLoudspeaker();
-
-private:
-    bool soundServerReachable() const { return !QMediaDevices::defaultAudioOutput().isNull(); }
 };
 
 void TestCommentary::clickPlaysTheRecording()

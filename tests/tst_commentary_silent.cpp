@@ -10,9 +10,7 @@
 #include "Main.h"
 #include "SinkRecorder.h"
 
-#include <QAudioDevice>
 #include <QElapsedTimer>
-#include <QMediaDevices>
 #include <QTest>
 
 #include <algorithm>
@@ -47,7 +45,7 @@ void TestCommentarySilent::initTestCase()
 {
     // Run with a server within reach, this test would prove nothing; it
     // fails rather than pass unseen.
-    QVERIFY2(QMediaDevices::defaultAudioOutput().isNull(),
+    QVERIFY2(!programReachesSoundServer(),
              "a sound server is reachable: run this test as tst_commentary_silent, without one");
     QVERIFY2(playingStreams() == 0,
              "the null sink to listen to is not reachable, or something plays there already "

@@ -5,8 +5,6 @@
 #include "WindowTestMain.h"
 
 #include <QAccessible>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QTest>
 
 class TestKeyboard : public QObject
@@ -111,8 +109,7 @@ void TestKeyboard::focusFollowsTheShot()
 
 void TestKeyboard::explanationKey()
 {
-    QVERIFY2(!QMediaDevices::defaultAudioOutput().isNull(),
-             "the null sink's server is not reachable");
+    QVERIFY2(soundServerReachable(), "the null sink's server is not reachable");
     const Loudness reference = recordingStart();
     QCOMPARE(reference.size(), std::size_t(kStartWindows));
     QSlider* gravity = controlsOf(*m_window).trbG;
