@@ -86,6 +86,10 @@ void PictureControl::paintEvent(QPaintEvent* event)
     } else {
         painter.drawPixmap(0, 0, m_pixmap);
     }
+    // The region being repainted, as the painter's own clip, so that an
+    // overlay can leave out what lies elsewhere; it draws the same pixels.
+    if (!m_overlays.empty())
+        painter.setClipRegion(event->region());
     for (const Overlay& overlay : m_overlays) {
         painter.save();
         overlay(painter);

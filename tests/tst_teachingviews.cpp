@@ -60,6 +60,8 @@ private slots:
 
     void marksOfTheDefaultShot();
     void togglingMidFlightKeepsTheTiming();
+    void eachTickRepaintsWhatChanged_data();
+    void eachTickRepaintsWhatChanged();
 
 private:
     TeachingViews& views() const { return *m_window->findChild<TeachingViews*>(); }
@@ -366,6 +368,52 @@ void TestTeachingViews::togglingMidFlightKeepsTheTiming()
     }
     QCOMPARE(ticks, 112);
     QCOMPARE(controlsOf(*m_window).shpMic->pos(), QPoint(386, 454));
+}
+
+void TestTeachingViews::eachTickRepaintsWhatChanged_data()
+{
+    QTest::addColumn<QStringList>("views");
+    QTest::newRow("dropped ball") << QStringList{QStringLiteral("actVolnyPad")};
+    QTest::newRow("marks") << QStringList{QStringLiteral("actZnacky")};
+    QTest::newRow("every view") << QStringList{
+        QStringLiteral("actVolnyPad"), QStringLiteral("actZnacky"), QStringLiteral("actVypocet")};
+}
+
+// A tick repaints only the areas it changed. What the screen holds after
+// those partial repaints must equal the window drawn afresh: a forgotten
+// area would leave a stale ball or a missing mark behind.
+void TestTeachingViews::eachTickRepaintsWhatChanged()
+{
+    QFETCH(QStringList, views);
+    for (const QString& name : views)
+        action(name)->trigger();
+    // The scene with the ball over it. The animation speed's slider stands
+    // on the scene, and Fusion draws its tick marks from a cache that may
+    // differ between the screen and a fresh drawing: it is left out.
+    const QRect scene = controlsOf(*m_window).imgPaint->geometry();
+    const QRect slider = controlsOf(*m_window).trbRychlost->geometry().translated(-scene.topLeft());
+    const auto comparable = [&](const QPixmap& pixels) {
+        QImage image = pixels.toImage().convertToFormat(QImage::Format_RGB32);
+        QPainter(&image).fillRect(slider, Qt::black);
+        return image;
+    };
+    const auto onScreen = [&] {
+        QCoreApplication::processEvents();
+        const QPoint corner = m_window->mapToGlobal(scene.topLeft());
+        return comparable(m_window->screen()->grabWindow(0, corner.x(), corner.y(), scene.width(),
+                                                         scene.height()));
+    };
+    const auto drawnAfresh = [&] { return comparable(m_window->grab(scene)); };
+    m_window->btnHoditClick();
+    QCOMPARE(onScreen(), drawnAfresh());
+    int ticks = 0;
+    while (controlsOf(*m_window).tmrMain->isActive() && ticks < 100000) {
+        m_window->tmrMainTimer();
+        // Every few ticks, as the screen refreshes while several pass.
+        if (++ticks % 7 == 0)
+            QCOMPARE(onScreen(), drawnAfresh());
+    }
+    QCOMPARE(onScreen(), drawnAfresh());
 }
 
 ZORBALET_WINDOW_TEST_MAIN(TestTeachingViews)

@@ -36,6 +36,7 @@ const QColor kInk(0x1A, 0x1A, 0x1A);
 const QColor kDroppedBall(0x80, 0x80, 0x80);
 const QColor kMarkOutline(0x1A, 0x1A, 0x1A);
 constexpr qreal kMarkRadius = 3.0; // 5 px of colour inside a 1-px ring
+constexpr int kMarkPad = 5;        // the dot's ring and its antialiasing around a mark
 constexpr int kGroundTick = 7;     // px, standing on the ground line
 constexpr int kAxisHalf = 2;       // the axes' lines reach this far from their pixel
 constexpr int kLegendGap = 10;     // from the vertical axis and above the ground ticks
@@ -62,6 +63,13 @@ protected:
 QPoint markAt(const SceneGeometry::Frame& frame, const FlightModel& launch, double time)
 {
     return {imageX(frame, launch.distanceAt(time)), imageY(frame, launch.heightAt(time))};
+}
+
+// Whether anything drawn inside the rectangle would reach the screen: a tick
+// repaints a few small areas, and what lies elsewhere need not be drawn.
+bool touchesClip(const QPainter& painter, const QRect& rect)
+{
+    return !painter.hasClipping() || painter.clipBoundingRect().intersects(QRectF(rect));
 }
 
 void paintDot(QPainter& painter, QPoint pixel, const QColor& colour)
@@ -143,7 +151,7 @@ QRegion TeachingViews::marksRegion(double after, double upTo) const
     const FlightModel launch = shot->launch();
     const int groundY = imageY(frame, 0.0);
     const int axisX = imageX(frame, 0.0);
-    const int dot = int(std::ceil(kMarkRadius)) + 2;
+    const int dot = kMarkPad;
     QRegion region;
     for (int k = 1; k <= shot->marks->count && shot->marks->timeOf(k) <= upTo; ++k) {
         if (shot->marks->timeOf(k) <= after)
@@ -301,8 +309,16 @@ void TeachingViews::paintMarks(QPainter& painter, const LoggedShot& shot, double
     const int groundY = imageY(frame, 0.0);
     const int axisX = imageX(frame, 0.0);
     QList<QPoint> marks;
-    for (int k = 1; k <= shot.marks->count && shot.marks->timeOf(k) <= upTo; ++k)
-        marks.append(markAt(frame, launch, shot.marks->timeOf(k)));
+    for (int k = 1; k <= shot.marks->count && shot.marks->timeOf(k) <= upTo; ++k) {
+        const QPoint mark = markAt(frame, launch, shot.marks->timeOf(k));
+        // Everything of one mark lies between the vertical axis, the mark and
+        // the ground line.
+        const QRect reach = QRect(QPoint(std::min(axisX, mark.x()), mark.y()),
+                                  QPoint(std::max(axisX, mark.x()), groundY))
+                                .adjusted(-kMarkPad, -kMarkPad, kMarkPad, kMarkPad);
+        if (touchesClip(painter, reach))
+            marks.append(mark);
+    }
 
     // Lines and ticks crisp, one pixel wide; the dots round.
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -346,17 +362,19 @@ void TeachingViews::paintDroppedBall(QPainter& painter, const LoggedShot& shot) 
 
 void TeachingViews::paintLegend(QPainter& painter) const
 {
-    const QString legend = marksLegend();
-    if (legend.isEmpty())
-        return;
     const QFont font = face(kLegendPixels);
     const QFontMetrics metrics(font);
-    const int width = metrics.horizontalAdvance(legend) + 2 * kPaddingX;
     const int height = metrics.height() + 2 * kLegendPaddingY;
     // Right of the vertical axis and the dropped ball on the ground, above
     // the marks' ticks on the ground line.
     const int left = imageX(*m_scene.frame, 0.0) + m_scene.ballSize.width() / 2 + kLegendGap;
     const int bottom = imageY(*m_scene.frame, 0.0) - kAxisHalf - kGroundTick - kLegendGap;
+    if (!touchesClip(painter, QRect(left, bottom - height, m_scene.picture->width(), height)))
+        return;
+    const QString legend = marksLegend();
+    if (legend.isEmpty())
+        return;
+    const int width = metrics.horizontalAdvance(legend) + 2 * kPaddingX;
     const QRect box(left, bottom - height, width, height);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(kPanelBorder);
@@ -370,6 +388,11 @@ void TeachingViews::paintLegend(QPainter& painter) const
 void TeachingViews::paintSolution(QPainter& painter) const
 {
     if (!m_solution->isChecked())
+        return;
+    // The panel stands where its spoken twin was placed for the same lines;
+    // a repaint of the moving ball elsewhere leaves its text unshaped.
+    const QRect placed = m_solutionText->geometry().translated(-m_scene.frame->paintPos);
+    if (!touchesClip(painter, placed))
         return;
     const QStringList lines = WorkedSolution::lines(m_shot.flight());
     const QRect box = solutionBox(lines);
