@@ -9,6 +9,10 @@
 # - A shot fired on the laptop and Shift+F11 pressed while it flies: it lands
 #   on the projector with its whole trail; Shift+F11 again brings the window
 #   back with the trail as it was.
+# - The projector unplugged while the window is on it: the window covers the
+#   laptop instead. Openbox alone already moves a full-screen window off a
+#   monitor that goes; where nothing does, the program's own move is what
+#   tst_screens checks.
 # Usage: two-screens.sh PATH/TO/zorbalet
 E2E_SCREEN=3200x1080
 source "$(dirname "$0")/lib.sh"
@@ -120,5 +124,13 @@ landed || e2e_fail "the ball is no longer at the landing point"
 [[ $(trail_pixels) -eq $on_projector ]] ||
     e2e_fail "the trail has $(trail_pixels) pixels back on the laptop, $on_projector on the projector"
 e2e_ok "the ball and the trail of $on_projector pixels are still there"
+
+e2e_log "on the projector, the projector is unplugged: back on the laptop"
+e2e_keys shift+F11
+on "${projector[@]}"
+xrandr --delmonitor projector >/dev/null
+on "${laptop[@]}"
+landed && [[ $(trail_pixels) -eq $on_projector ]] || e2e_fail "the shot did not come along"
+e2e_ok "the window covers the laptop again, with the shot"
 quit
 e2e_ok "exit code 0"
