@@ -21,13 +21,14 @@ const QRect kLaptop(0, 0, 1280, 1024);
 const QRect kProjector(1280, 0, 1920, 1080);
 const QSize kSimulation(800, 600);
 
-QJsonObject screen(const QString& name, const QRect& geometry)
+QJsonObject screen(const QString& name, const QRect& geometry, double pixelRatio = 1.0)
 {
     return {{"name", name},
             {"x", geometry.x()},
             {"y", geometry.y()},
             {"width", geometry.width()},
-            {"height", geometry.height()}};
+            {"height", geometry.height()},
+            {"dpr", pixelRatio}};
 }
 
 // Plugs, unplugs and re-sizes screens as the offscreen platform offers it:
@@ -75,6 +76,7 @@ private slots:
     void resizedScreenIsCoveredAgain_data();
     void resizedScreenIsCoveredAgain();
     void newScreenDoesNotTakeIt();
+    void denserScreenKeepsLayout();
 
 private:
     // Opens the program as main() does, with the pointer at the point.
@@ -250,6 +252,19 @@ void TestScreens::newScreenDoesNotTakeIt()
     QTRY_VERIFY(covers(kProjector));
     pressNextScreen();
     QTRY_VERIFY(covers(QRect(-1920, 0, 1920, 1080)));
+}
+
+void TestScreens::denserScreenKeepsLayout()
+{
+    // A projector of twice the pixel density: the same desktop area, twice
+    // the device pixels in each direction.
+    setScreens({screen("laptop", kLaptop), screen("dense projector", kProjector, 2.0)});
+    open(kLaptop.center());
+    QTRY_VERIFY(covers(kLaptop));
+    QCOMPARE(m_front->devicePixelRatioF(), 1.0);
+    pressNextScreen();
+    QTRY_VERIFY(covers(kProjector));
+    QCOMPARE(m_front->devicePixelRatioF(), 2.0);
 }
 
 ZORBALET_WINDOW_TEST_MAIN(TestScreens)
