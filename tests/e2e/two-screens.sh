@@ -14,6 +14,7 @@
 #   monitor that goes; where nothing does, the program's own move is what
 #   tst_screens checks.
 # Usage: two-screens.sh PATH/TO/zorbalet
+# shellcheck disable=SC2034 # read by lib.sh
 E2E_SCREEN=3200x1080
 source "$(dirname "$0")/lib.sh"
 
