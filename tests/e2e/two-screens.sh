@@ -131,7 +131,7 @@ e2e_keys shift+F11
 on "${projector[@]}"
 xrandr --delmonitor projector >/dev/null
 on "${laptop[@]}"
-landed && [[ $(trail_pixels) -eq $on_projector ]] || e2e_fail "the shot did not come along"
+if ! landed || [[ $(trail_pixels) -ne $on_projector ]]; then e2e_fail "the shot did not come along"; fi
 e2e_ok "the window covers the laptop again, with the shot"
 quit
 e2e_ok "exit code 0"
