@@ -13,6 +13,7 @@ TfrmBack::TfrmBack(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     // Full screen covers the task bar too, as a borderless maximised window
     // always did.
     setWindowState(Qt::WindowFullScreen);
+    watchScreens();
 }
 
 void TfrmBack::setFrontWindow(QWidget* window)

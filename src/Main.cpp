@@ -32,6 +32,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     stackControls();
     describeParts();
     createViewActions();
+    createScreenActions();
     createDataViews();
     prepareCommentary();
     createTeachingViews();

@@ -76,6 +76,7 @@ private:
     void announceRange();
     void announcePause();
     void createViewActions();
+    void createScreenActions();
     void showViewMenu(QPoint globalPos);
     // The shot table and the prediction (MainData.cpp).
     void createDataViews();

@@ -4,6 +4,8 @@
 #include "Back.h"
 #include "SingleInstance.h"
 
+#include <QCursor>
+
 int main(int argc, char** argv)
 {
     Application app(argc, argv);
@@ -24,7 +26,9 @@ int main(int argc, char** argv)
         // The window shows no caption; what the desktop shows for it, in the
         // task bar for one, is the program's title.
         frmBack.setWindowTitle(Application::applicationDisplayName());
-        frmBack.show();
+        // Where desktops open a new window: on the screen under the pointer,
+        // where the teacher started the program.
+        frmBack.showOnScreenAt(QCursor::pos());
         app.exec();
     } catch (...) {
         Application::showCurrentException();
