@@ -159,6 +159,12 @@ QFont ZoomLayout::font(const QWidget* widget)
     return layout->baseOf(const_cast<QWidget*>(widget)).font;
 }
 
+QPoint ZoomLayout::fromBase(const QWidget* widget, QPoint base)
+{
+    const double k = factor(widget);
+    return {rounded(base.x() * k), rounded(base.y() * k)};
+}
+
 QPoint ZoomLayout::toBase(const QWidget* widget, QPointF shown)
 {
     const double k = factor(widget);

@@ -44,8 +44,9 @@ public:
     static void resize(QWidget* widget, QSize base);
     // The font the widget has at 1×.
     static QFont font(const QWidget* widget);
-    // A point on the widget, in its base pixels.
+    // A point on the widget, in its base pixels, and back.
     static QPoint toBase(const QWidget* widget, QPointF shown);
+    static QPoint fromBase(const QWidget* widget, QPoint base);
 
 signals:
     void factorChanged(double factor);

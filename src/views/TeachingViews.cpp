@@ -7,6 +7,7 @@
 #include "model/NumberText.h"
 #include "model/TimeMarks.h"
 #include "model/WorkedSolution.h"
+#include "platform/ZoomLayout.h"
 #include "views/FormulaText.h"
 
 #include <QAction>
@@ -147,7 +148,7 @@ void TeachingViews::refreshSolution()
     const QString said = WorkedSolution::spoken(lines);
     m_solutionText->setText(said);
     m_solutionText->setAccessibleDescription(said);
-    m_solutionText->setGeometry(solutionBox(lines).translated(m_scene.frame->paintPos));
+    ZoomLayout::setGeometry(m_solutionText, solutionBox(lines).translated(m_scene.frame->paintPos));
     repaint();
 }
 
@@ -165,7 +166,8 @@ const LoggedShot* TeachingViews::currentShot() const
 
 double TeachingViews::visibleDistance() const
 {
-    return SceneGeometry::distanceAtImageX(*m_scene.frame, m_scene.picture->width());
+    return SceneGeometry::distanceAtImageX(*m_scene.frame,
+                                           ZoomLayout::geometry(m_scene.picture).width());
 }
 
 QStringList TeachingViews::solutionLines() const
