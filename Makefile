@@ -6,7 +6,7 @@ BUILD ?= build
 BUILD_ASAN ?= build-asan
 CMAKE_FLAGS ?= -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run test test-fast test-sanitize bench package format clean
+.PHONY: all deps build run test test-fast test-sanitize screenshots bench package format clean
 
 all: build
 
@@ -34,6 +34,19 @@ test-sanitize:
 	cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORBALET_SANITIZE=ON
 	cmake --build $(BUILD_ASAN)
 	cd $(BUILD_ASAN) && ctest --output-on-failure
+
+# The README's pictures, taken again on purpose: the tests that take them
+# save into docs/ instead of the build folder, and the window at pixel
+# ratios 1 and 2 is copied beside them. A test run never writes there.
+screenshots:
+	tools/install-deps build test
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD)
+	cd $(BUILD) && E2E_DOCS=$(CURDIR)/docs ctest --output-on-failure \
+		-R '^(e2e_(shot|windows|captions|shot-table|teaching)|tst_shots|tst_hidpi)$$'
+	cp $(BUILD)/tests/landed-1x.png docs/screenshot-1x.png
+	cp $(BUILD)/tests/landed-2x.png docs/screenshot-2x.png
+	@git status --short docs/ 2>/dev/null || true
 
 bench:
 	tools/install-deps build bench

@@ -11,8 +11,10 @@
 #include "FormControls.h"
 #include "Main.h"
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLabel>
 
 #include <array>
 #include <cstdio>
@@ -101,6 +103,33 @@ int main(int argc, char** argv)
                 paints[std::size_t(speed)] += counter.paints - before;
             }
         }
+
+    // The same at speed 1 with the views that exist turned on: the marks at
+    // equal times, the dropped ball, the worked solution and the captions,
+    // which run on the clock (the benchmark has no sound server). Further
+    // views join this list as they are made.
+    const QStringList views{QStringLiteral("Časové značky"),
+                            QStringLiteral("Volný pád pro srovnání"), QStringLiteral("Výpočet"),
+                            QStringLiteral("Titulky")};
+    int viewsOn = 0;
+    for (QAction* action : window.findChildren<QAction*>())
+        if (views.contains(action->text()) && action->isCheckable()) {
+            action->setChecked(true);
+            ++viewsOn;
+        }
+    window.imgVykladClick();
+    deliverEvents();
+    const auto* captions = window.findChild<QLabel*>(QStringLiteral("captions"));
+    std::vector<double> withViews;
+    controlsOf(window).trbRychlost->setValue(1);
+    for (int round = 0; round < kRounds * 3; ++round)
+        timeShot(window, withViews);
+    BenchStats::result(prefix + "tickviews_samples", double(withViews.size()));
+    BenchStats::result(prefix + "tickviews_median_us", BenchStats::median(withViews));
+    BenchStats::result(prefix + "tickviews_p99_us", BenchStats::percentile(withViews, 0.99));
+    BenchStats::result(prefix + "tickviews_captions_shown",
+                       captions && captions->isVisible() ? 1 : 0);
+    BenchStats::result(prefix + "tickviews_on", viewsOn);
 
     for (int speed = 0; speed < 3; ++speed) {
         const std::vector<double>& us = samples[std::size_t(speed)];

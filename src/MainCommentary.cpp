@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QResource>
+#include <QTimer>
 
 #include <cstring>
 
@@ -62,6 +63,9 @@ void TfrmMain::imgVykladClick()
 void TfrmMain::imgVykladMouseEnter()
 {
     ui->imgVyklad->SetPicture(ui->imgVykladOn->picture());
+    // A click is likely to follow: Qt Multimedia is loaded now, not then,
+    // once the red loudspeaker has been painted.
+    QTimer::singleShot(0, &m_player, &WavePlayer::prepare);
 }
 
 void TfrmMain::imgVykladMouseLeave()

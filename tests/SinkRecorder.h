@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -26,10 +27,23 @@ inline Samples fromLittleEndian(const char* bytes, qsizetype size)
     return samples;
 }
 
+// The environment of pactl and parec. They reach the server the program
+// reaches, unless ZORBALET_TEST_SINK names another: a test that keeps the
+// program from every sound server still listens to the null sink there.
+inline QProcessEnvironment listenerEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString sink = environment.value(QStringLiteral("ZORBALET_TEST_SINK"));
+    if (!sink.isEmpty())
+        environment.insert(QStringLiteral("PULSE_SERVER"), sink);
+    return environment;
+}
+
 // One line per entry of `pactl list short WHAT`, or -1 if pactl failed.
 inline int pulseEntries(const QString& what)
 {
     QProcess pactl;
+    pactl.setProcessEnvironment(listenerEnvironment());
     pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), what});
     if (!pactl.waitForFinished(kPlenty) || pactl.exitStatus() != QProcess::NormalExit ||
         pactl.exitCode() != 0)
@@ -37,6 +51,23 @@ inline int pulseEntries(const QString& what)
     const QList<QByteArray> lines = pactl.readAllStandardOutput().split('\n');
     return int(std::count_if(lines.begin(), lines.end(),
                              [](const QByteArray& line) { return !line.trimmed().isEmpty(); }));
+}
+
+// Asked of the server directly, so that the test process itself loads no
+// Qt Multimedia: the program's player must load it on its own.
+inline bool soundServerReachable()
+{
+    return pulseEntries(QStringLiteral("sinks")) > 0;
+}
+
+// Whether the program's own environment reaches any sound server, asked of
+// pactl so that the test loads no Qt Multimedia either.
+inline bool programReachesSoundServer()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+    return pactl.waitForFinished(kPlenty) && pactl.exitStatus() == QProcess::NormalExit &&
+           pactl.exitCode() == 0;
 }
 
 inline int playingStreams()
@@ -57,6 +88,7 @@ public:
             return false;
         m_path = m_dir.filePath(QStringLiteral("heard.raw"));
         const int before = pulseEntries(QStringLiteral("source-outputs"));
+        m_parec.setProcessEnvironment(listenerEnvironment());
         m_parec.start(QStringLiteral("parec"),
                       {QStringLiteral("-d"), QStringLiteral("test_sink.monitor"),
                        QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),

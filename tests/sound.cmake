@@ -27,11 +27,21 @@ set_tests_properties(tst_commentary PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${pulse_runtime};PULSE_COOKIE=${pulse_runtime}/config/pulse/cookie"
     TIMEOUT 300)
 
-# The same window with no sound server anywhere: PULSE_SERVER names a socket
-# that does not exist, which also keeps libpulse from spawning a server.
-add_test(NAME tst_commentary_silent COMMAND tst_commentary staysSilentWithoutSoundServer)
+# F1 plays the explanation: tst_keyboard listens for it at the null sink.
+set_tests_properties(tst_keyboard PROPERTIES
+    FIXTURES_REQUIRED pulse
+    RESOURCE_LOCK pulse_server
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${pulse_runtime};PULSE_COOKIE=${pulse_runtime}/config/pulse/cookie")
+
+# The same window with no sound server for the program: PULSE_SERVER names a
+# socket that does not exist, which also keeps libpulse from spawning a
+# server. The null sink's server runs where a server is looked for by
+# default, and the test listens to it there.
+zorbalet_test(tst_commentary_silent)
 set_tests_properties(tst_commentary_silent PROPERTIES
-    ENVIRONMENT "${ZORBALET_TEST_ENV};PULSE_SERVER=unix:${CMAKE_CURRENT_BINARY_DIR}/no-sound-server"
+    FIXTURES_REQUIRED pulse
+    RESOURCE_LOCK pulse_server
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${pulse_runtime};PULSE_COOKIE=${pulse_runtime}/config/pulse/cookie;PULSE_SERVER=unix:${CMAKE_CURRENT_BINARY_DIR}/no-sound-server;ZORBALET_TEST_SINK=unix:${pulse_runtime}/pulse/native"
     TIMEOUT 60)
 
 # Captions against what the null sink heard, and on the clock with no server.
@@ -45,3 +55,6 @@ add_test(NAME tst_captiontiming_silent COMMAND tst_captiontiming captionsRunOnTh
 set_tests_properties(tst_captiontiming_silent PROPERTIES
     ENVIRONMENT "${ZORBALET_TEST_ENV};PULSE_SERVER=unix:${CMAKE_CURRENT_BINARY_DIR}/no-sound-server"
     TIMEOUT 60)
+
+# The sound module found beside the program, and a program without it.
+zorbalet_test(tst_soundmodule)

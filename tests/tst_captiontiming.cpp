@@ -11,8 +11,6 @@
 #include "SinkRecorder.h"
 #include "model/CueReader.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QResource>
 
 #include <cmath>
@@ -85,7 +83,7 @@ private slots:
 
 void TestCaptionTiming::captionsAppearWithTheirSentences()
 {
-    if (QMediaDevices::defaultAudioOutput().isNull())
+    if (!soundServerReachable())
         QSKIP("no sound server; tst_captiontiming_silent runs without one");
     const QList<Cue> cues = shippedCues();
     QCOMPARE(cues.size(), 6);
@@ -127,7 +125,7 @@ void TestCaptionTiming::captionsAppearWithTheirSentences()
 
 void TestCaptionTiming::captionsRunOnTheClockWithoutSound()
 {
-    if (!QMediaDevices::defaultAudioOutput().isNull())
+    if (soundServerReachable())
         QSKIP("a sound server is reachable; tst_captiontiming_silent runs this without one");
     const QList<Cue> cues = shippedCues();
     const auto window = openWindow();

@@ -3,17 +3,16 @@
 // the tests listen to the sound server's output, count its streams and look
 // at the loudspeaker's pixels.
 #include "FormControls.h"
+#include "HeardSound.h"
 #include "Main.h"
 #include "ShownWindow.h"
 #include "SinkRecorder.h"
 #include "model/WaveReader.h"
 #include "platform/WavePlayer.h"
 
-#include <QAudioDevice>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
 #include <QProcess>
 #include <QResource>
 #include <QTemporaryDir>
@@ -29,141 +28,11 @@
 
 namespace {
 
-constexpr int kWindow = kRate / 50; // 20 ms of samples
-constexpr int kWindowsPerSecond = kRate / kWindow;
-constexpr int kStartWindows = 4 * kWindowsPerSecond; // the first 4 s of speech
-// The server's latency and parec's start shift what is heard by a fraction of
-// a second either way; it is searched in steps of a quarter millisecond.
-constexpr long kMaxShift = kRate;
-constexpr long kShiftStep = kRate / 4000;
-// Enough to find the first 4 s in, shifted by up to a second.
-constexpr int kHeardMs = 5500;
-
-using Loudness = std::vector<double>;
-
-// Sums of squares from the first sample on, so that the loudness of a 20-ms
-// window, wherever it starts, costs two look-ups.
-class Energy
-{
-public:
-    explicit Energy(const Samples& samples) : m_sums(samples.size() + 1, 0.0)
-    {
-        for (std::size_t i = 0; i < samples.size(); ++i)
-            m_sums[i + 1] = m_sums[i] + double(samples[i]) * samples[i];
-    }
-
-    std::size_t samples() const { return m_sums.size() - 1; }
-
-    // Root mean square of consecutive 20-ms windows from the given sample on:
-    // how loud the speech is from moment to moment, which survives the
-    // server's resampling and mixing unchanged.
-    Loudness loudness(std::size_t start, std::size_t windows) const
-    {
-        Loudness rms(windows);
-        for (std::size_t w = 0; w < windows; ++w) {
-            const std::size_t from = start + w * kWindow;
-            rms[w] = std::sqrt((m_sums[from + kWindow] - m_sums[from]) / kWindow);
-        }
-        return rms;
-    }
-
-    Loudness loudness() const { return loudness(0, samples() / kWindow); }
-
-private:
-    std::vector<double> m_sums;
-};
-
-double mean(Loudness::const_iterator begin, Loudness::const_iterator end)
-{
-    return begin == end ? 0.0 : std::accumulate(begin, end, 0.0) / double(end - begin);
-}
-
-double correlation(Loudness::const_iterator a, Loudness::const_iterator b, std::size_t n)
-{
-    const double meanA = mean(a, a + std::ptrdiff_t(n));
-    const double meanB = mean(b, b + std::ptrdiff_t(n));
-    double ab = 0.0, aa = 0.0, bb = 0.0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const double da = a[std::ptrdiff_t(i)] - meanA;
-        const double db = b[std::ptrdiff_t(i)] - meanB;
-        ab += da * db;
-        aa += da * da;
-        bb += db * db;
-    }
-    return aa > 0.0 && bb > 0.0 ? ab / std::sqrt(aa * bb) : 0.0;
-}
-
-// Where the reference is found best in what was heard, and how loud it was
-// there compared with the reference.
-struct Match
-{
-    double correlation = 0.0;
-    long shift = 0; // samples; positive when heard later than recorded
-    double level = 0.0;
-};
-
-Match bestMatch(const Loudness& reference, const Samples& heard)
-{
-    const Energy energy(heard);
-    const long n = long(reference.size());
-    Match best;
-    for (long shift = -kMaxShift; shift <= kMaxShift; shift += kShiftStep) {
-        // Heard sample t + shift is compared with recorded sample t; windows
-        // that would begin before the first heard sample are left out.
-        const long skipped = shift < 0 ? (-shift + kWindow - 1) / kWindow : 0;
-        const long compared = n - skipped;
-        const long start = shift + skipped * kWindow;
-        if (compared < n * 3 / 4 || start + compared * kWindow > long(energy.samples()))
-            continue;
-        const Loudness part = energy.loudness(std::size_t(start), std::size_t(compared));
-        const auto from = reference.begin() + skipped;
-        const double r = correlation(from, part.begin(), std::size_t(compared));
-        if (r > best.correlation)
-            best = {r, shift, mean(part.begin(), part.end()) / mean(from, reference.end())};
-    }
-    return best;
-}
-
-QByteArray describe(const Match& match, const Samples& heard)
-{
-    return QStringLiteral("correlation %1, heard %2 ms later than played, at %3 of the "
-                          "recording's level; %4 s heard in all")
-        .arg(match.correlation, 0, 'f', 4)
-        .arg(match.shift * 1000 / kRate)
-        .arg(match.level, 0, 'f', 2)
-        .arg(double(heard.size()) / kRate, 0, 'f', 2)
-        .toUtf8();
-}
-
-// The loudness of the recording's first seconds, read from the bytes embedded
-// in the program.
-Loudness recordingStart()
-{
-    const QResource recording(QStringLiteral(":/WAVE/SND_KOMENT"));
-    const auto sound = readWave(reinterpret_cast<const char*>(recording.data()), recording.size());
-    if (!sound || sound->channels != 1 || sound->sampleRate != kRate)
-        return {};
-    const Energy energy(fromLittleEndian(sound->samples, sound->sampleBytes));
-    return energy.loudness(0, std::min<std::size_t>(energy.samples() / kWindow, kStartWindows));
-}
-
 // Clicks the loudspeaker while recording the sink, and checks that what is
 // heard is the start of the recording at its own level.
 void clickAndHearTheStart(TfrmMain& window, const Loudness& reference)
 {
-    SinkRecorder recorder;
-    QVERIFY(recorder.start());
-    clickLoudspeaker(window);
-    QTRY_COMPARE_WITH_TIMEOUT(playingStreams(), 1, kPlenty);
-    // The event loop runs meanwhile, which the sink needs to be fed.
-    QVERIFY(recorder.waitUntilHeard(kHeardMs));
-    const Samples heard = recorder.stop();
-
-    const Match match = bestMatch(reference, heard);
-    qInfo("%s", describe(match, heard).constData());
-    QVERIFY2(match.correlation > 0.9, describe(match, heard));
-    // The null sink passes the level through; silence or a whisper is a fault.
-    QVERIFY2(match.level > 0.5 && match.level < 2.0, describe(match, heard));
+    hearTheStart([&] { clickLoudspeaker(window); }, reference);
 }
 
 int pixelsOf(const QImage& image, QRgb colour)
@@ -208,10 +77,6 @@ private slots:
     void shortSoundIsHeardToTheEnd();
     void hoverShowsTheRedLoudspeaker_data();
     void hoverShowsTheRedLoudspeaker();
-    void staysSilentWithoutSoundServer();
-
-private:
-    bool soundServerReachable() const { return !QMediaDevices::defaultAudioOutput().isNull(); }
 };
 
 void TestCommentary::clickPlaysTheRecording()
@@ -286,9 +151,8 @@ void TestCommentary::closingTheWindowSilencesIt()
     SinkRecorder recorder;
     QVERIFY(recorder.start());
     QTest::qWait(1500);
-    const Loudness heard = Energy(recorder.stop()).loudness();
-    const double loudest = heard.empty() ? 0.0 : *std::max_element(heard.begin(), heard.end());
-    QVERIFY2(loudest < 30.0, qPrintable(QStringLiteral("still heard at RMS %1").arg(loudest)));
+    const double rms = loudest(recorder.stop());
+    QVERIFY2(rms < 30.0, qPrintable(QStringLiteral("still heard at RMS %1").arg(rms)));
 }
 
 void TestCommentary::shortSoundIsHeardToTheEnd()
@@ -368,23 +232,6 @@ void TestCommentary::hoverShowsTheRedLoudspeaker()
 
     if (playing)
         QCOMPARE(playingStreams(), 1);
-}
-
-void TestCommentary::staysSilentWithoutSoundServer()
-{
-    if (soundServerReachable())
-        QSKIP("a sound server is reachable; tst_commentary_silent runs this without one");
-
-    auto window = openWindow();
-    QVERIFY(window);
-    for (int i = 0; i < 3; ++i) {
-        clickLoudspeaker(*window);
-        QTest::qWait(200);
-    }
-    QTest::mouseMove(controlsOf(*window).imgVyklad, controlsOf(*window).imgVyklad->rect().center());
-    QTRY_COMPARE(pixelsOf(controlsOf(*window).imgVyklad->grab().toImage(), kRed),
-                 pixelsOf(controlsOf(*window).imgVykladOn->picture().toImage(), kRed));
-    window.reset();
 }
 
 QTEST_MAIN(TestCommentary)

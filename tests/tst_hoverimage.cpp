@@ -6,6 +6,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 QPixmap filled(QSize size, QColor color)
@@ -147,9 +150,20 @@ void TestHoverImage::directLoadKeepsSize()
 
 void TestHoverImage::pictureIsCopied()
 {
-    QPixmap source = filled({32, 32}, Qt::black);
+    // A picture over pixels someone else owns, as a frame from a camera or a
+    // decoder is: writing them changes every pixmap that shares the picture,
+    // with no detach to protect it. Only a copy of its own keeps the control
+    // showing what it was given.
+    std::vector<quint32> pixels(32 * 32, 0xFF000000);
+    QImage outside(reinterpret_cast<uchar*>(pixels.data()), 32, 32, QImage::Format_RGB32);
+    const QPixmap source = QPixmap::fromImage(std::move(outside));
+    QCOMPARE(source.toImage().pixel(5, 5), QColor(Qt::black).rgb());
     m_image->SetPicture(source);
-    source.fill(Qt::red);
+
+    std::fill(pixels.begin(), pixels.end(), 0xFFFF0000);
+    // The source itself shows the change, so the write did reach the picture.
+    QCOMPARE(source.toImage().pixel(5, 5), QColor(Qt::red).rgb());
+    QCOMPARE(m_image->Picture().toImage().pixel(5, 5), QColor(Qt::black).rgb());
     QCOMPARE(m_image->grab().toImage().pixel(5, 5), QColor(Qt::black).rgb());
 }
 

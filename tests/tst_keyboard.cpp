@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormControls.h"
+#include "HeardSound.h"
 #include "Main.h"
 #include "WindowTestMain.h"
 
 #include <QAccessible>
-#include <QSignalSpy>
 #include <QTest>
 
 class TestKeyboard : public QObject
@@ -109,12 +109,18 @@ void TestKeyboard::focusFollowsTheShot()
 
 void TestKeyboard::explanationKey()
 {
-    auto* action = m_window->findChild<QAction*>("actVyklad");
-    QVERIFY(action);
-    QSignalSpy played(action, &QAction::triggered);
-    controlsOf(*m_window).trbG->setFocus();
-    QTest::keyClick(controlsOf(*m_window).trbG, Qt::Key_F1);
-    QCOMPARE(played.count(), 1);
+    QVERIFY2(soundServerReachable(), "the null sink's server is not reachable");
+    const Loudness reference = recordingStart();
+    QCOMPARE(reference.size(), std::size_t(kStartWindows));
+    QSlider* gravity = controlsOf(*m_window).trbG;
+    gravity->setFocus();
+    const int value = gravity->value();
+
+    // What the null sink hears after F1 is the recording's start.
+    hearTheStart([&] { QTest::keyClick(gravity, Qt::Key_F1); }, reference);
+    // F1 is no key of the slider's.
+    QCOMPARE(QApplication::focusWidget(), gravity);
+    QCOMPARE(gravity->value(), value);
 }
 
 void TestKeyboard::accessibleNames_data()

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormControls.h"
 #include "Main.h"
+#include "ScenePainter.h"
 #include "WindowTestMain.h"
+#include "model/SceneGeometry.h"
+#include "model/Shot.h"
 
 #include <QTest>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -67,6 +71,7 @@ private slots:
     void trailStaysInsideClip_data();
     void trailStaysInsideClip();
     void pauseResumesSameTrajectory();
+    void shotWithoutGravityStaysDefined_data();
     void shotWithoutGravityStaysDefined();
 
 private:
@@ -269,19 +274,55 @@ void TestShots::pauseResumesSameTrajectory()
     QCOMPARE(state(), kSetup);
 }
 
+void TestShots::shotWithoutGravityStaysDefined_data()
+{
+    // At 300 m/s and 12.2 px to 10 m, the ball moves 366 px a second: it
+    // passes the 1,000,000-px limit after 2,732 s, pixels counted in a plain
+    // int would overflow after 5.87 million s (59 million ticks of 0.1 s), a
+    // tick no longer moves the time on from about 10^15 s, and the distance
+    // itself overflows a double beyond 6·10^305 s.
+    QTest::addColumn<double>("time");
+    QTest::newRow("reaching the pixel limit") << 2731.7;
+    QTest::newRow("where int pixels overflow") << 5'867'441.0;
+    QTest::newRow("where a tick no longer moves time") << 1e16;
+    QTest::newRow("where the distance overflows") << std::numeric_limits<double>::max() / 300;
+    QTest::newRow("the longest time there is") << std::numeric_limits<double>::max();
+}
+
 void TestShots::shotWithoutGravityStaysDefined()
 {
+    QFETCH(double, time);
     controlsOf(*m_window).trbG->setValue(0);
     controlsOf(*m_window).trbV0->setValue(3000);
     controlsOf(*m_window).trbRychlost->setValue(2);
     m_window->btnHoditClick();
     QCOMPARE(controlsOf(*m_window).lblDolet->text(), QStringLiteral("Nikdy nedopadne"));
-    // Ten million ticks at 0.1 s: a shot left running for almost twelve days.
-    for (int i = 0; i < 10'000'000; ++i)
+    for (int i = 0; i < 100; ++i)
         m_window->tmrMainTimer();
     QCOMPARE(state(), kFlying);
-    QCOMPARE(controlsOf(*m_window).shpMic->y(), 214);
-    QCOMPARE(controlsOf(*m_window).shpMic->x(), SceneGeometry::kPixelLimit);
+
+    // The window's shot, put at that time; a few ticks from there are
+    // placed and drawn as the window places and draws its own.
+    Shot shot = m_window->shot();
+    shot.flight().t = time;
+    const SceneGeometry::Frame frame = m_window->frame();
+    Canvas& canvas = controlsOf(*m_window).imgPaint->canvas();
+    const QSize ball = controlsOf(*m_window).shpMic->size();
+    int lastX = std::numeric_limits<int>::min();
+    for (int tick = 0; tick < 5; ++tick) {
+        const TickSample sample = shot.tick();
+        QVERIFY(!sample.landed);
+        QCOMPARE(shot.state(), ShotState::Flying);
+        QCOMPARE(sample.h, 6.0);
+        const QPoint at = SceneGeometry::controlPos(frame, sample.s, sample.h, ball);
+        QCOMPARE(at.y(), 214);
+        QVERIFY2(
+            at.x() >= lastX && at.x() <= SceneGeometry::kPixelLimit,
+            qPrintable(QString("tick %1 at x = %2 after %3").arg(tick).arg(at.x()).arg(lastX)));
+        lastX = at.x();
+        ScenePainter::extendTrail(canvas, frame, 0, sample.s, sample.h);
+    }
+    QCOMPARE(lastX, SceneGeometry::kPixelLimit);
 
     m_window->btnResetClick();
     QCOMPARE(state(), kSetup);

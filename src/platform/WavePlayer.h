@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QElapsedTimer>
+#include "platform/SoundOutput.h"
+
 #include <QObject>
-#include <QTimer>
 
 #include <memory>
-
-class QAudioSink;
 
 // Plays a whole WAVE file held in memory on the default audio output, in the
 // background. There is never more than one sound at a time; stop() returns
 // once the sound has stopped and the bytes are no longer read. Without an
-// audio output, or for bytes that are no playable WAVE file, it stays silent.
+// audio output, without the sound module (see SoundModule), or for bytes
+// that are no playable WAVE file, it stays silent. The module, and with it Qt
+// Multimedia, is loaded on the first play().
 class WavePlayer : public QObject
 {
     Q_OBJECT
@@ -23,6 +21,9 @@ public:
     explicit WavePlayer(QObject* parent = nullptr);
     ~WavePlayer() override;
 
+    // Opens the sound module ahead of play(), e.g. when the pointer comes
+    // onto the loudspeaker, so that the click itself does not wait for it.
+    void prepare() { openOutput(); }
     // Starts at once and returns; the bytes must stay valid until stop().
     void play(const char* wave, qsizetype size);
     void stop();
@@ -40,14 +41,8 @@ signals:
     void stopped();
 
 private:
-    void onStateChanged();
-    void closeOncePlayedOut();
+    bool openOutput();
 
-    std::unique_ptr<QAudioSink> m_sink;
-    QByteArray m_samples;
-    QBuffer m_buffer;
-    qint64 m_durationUs = 0;
-    QTimer m_drainPoll;
-    QElapsedTimer m_drainingFor;
-    qint64 m_drainLimitMs = 0;
+    std::unique_ptr<SoundOutput> m_output;
+    bool m_triedModule = false;
 };

@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 
 #include <cmath>
@@ -109,9 +110,57 @@ void TeachingViews::shotFired()
 
 void TeachingViews::ticked(const TickSample& sample)
 {
+    const double before = m_sampleTime;
     m_sampleTime = sample.time;
-    if (m_drop->isChecked() || m_marks->isChecked())
-        repaint();
+    // A tick moves the dropped ball and may add a mark; only those pixels
+    // are painted again, not the whole scene a hundred times a second.
+    QRegion changed;
+    if (m_drop->isChecked())
+        changed += droppedBallRect(before) | droppedBallRect(m_sampleTime);
+    if (m_marks->isChecked())
+        changed += marksRegion(before, sample.landed ? std::numeric_limits<double>::infinity()
+                                                     : m_sampleTime);
+    if (!changed.isEmpty())
+        m_scene.picture->update(changed);
+}
+
+QRect TeachingViews::droppedBallRect(double time) const
+{
+    const std::optional<QPoint> centre = droppedBallCentreAt(time);
+    if (!centre)
+        return {};
+    const QSize size = m_scene.ballSize;
+    // A pixel more on every side for the antialiased outline.
+    return QRect(*centre - QPoint(size.width() / 2, size.height() / 2), size)
+        .adjusted(-1, -1, 1, 1);
+}
+
+QRegion TeachingViews::marksRegion(double after, double upTo) const
+{
+    const LoggedShot* shot = currentShot();
+    if (!shot || !shot->trailOnScreen || !shot->marks)
+        return {};
+    const SceneGeometry::Frame& frame = *m_scene.frame;
+    const FlightModel launch = shot->launch();
+    const int groundY = imageY(frame, 0.0);
+    const int axisX = imageX(frame, 0.0);
+    const int dot = int(std::ceil(kMarkRadius)) + 2;
+    QRegion region;
+    for (int k = 1; k <= shot->marks->count && shot->marks->timeOf(k) <= upTo; ++k) {
+        if (shot->marks->timeOf(k) <= after)
+            continue;
+        const QPoint mark = markAt(frame, launch, shot->marks->timeOf(k));
+        region += QRect(mark - QPoint(dot, dot), mark + QPoint(dot, dot));
+        region += QRect(QPoint(mark.x(), groundY - kAxisHalf - kGroundTick),
+                        QPoint(mark.x(), groundY - kAxisHalf - 1));
+        if (m_drop->isChecked()) {
+            region +=
+                QRect(QPoint(axisX - dot, mark.y() - dot), QPoint(axisX + dot, mark.y() + dot));
+            region += QRect(QPoint(std::min(axisX, mark.x()), mark.y()),
+                            QPoint(std::max(axisX, mark.x()), mark.y()));
+        }
+    }
+    return region;
 }
 
 void TeachingViews::reset()
@@ -196,10 +245,15 @@ QRect TeachingViews::solutionBox(const QStringList& lines) const
 
 std::optional<QPoint> TeachingViews::droppedBallCentre() const
 {
+    return droppedBallCentreAt(m_sampleTime);
+}
+
+std::optional<QPoint> TeachingViews::droppedBallCentreAt(double time) const
+{
     const LoggedShot* shot = currentShot();
     if (!m_drop->isChecked() || !shot)
         return std::nullopt;
-    const double h = shot->launch().droppedHeightAt(m_sampleTime);
+    const double h = shot->launch().droppedHeightAt(time);
     const QPoint topLeft = SceneGeometry::controlPos(*m_scene.frame, 0.0, h, m_scene.ballSize) -
                            m_scene.frame->paintPos;
     return topLeft + QPoint(m_scene.ballSize.width() / 2, m_scene.ballSize.height() / 2);

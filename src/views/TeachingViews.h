@@ -18,6 +18,7 @@ class PictureControl;
 class QAction;
 class QLabel;
 class QPainter;
+class QRegion;
 class QWidget;
 class ViewActions;
 class FormulaText;
@@ -72,6 +73,10 @@ private:
     void solutionToggled(bool on);
     void refreshSolution();
     void repaint() const;
+    std::optional<QPoint> droppedBallCentreAt(double time) const;
+    QRect droppedBallRect(double time) const;
+    // Where the current shot's marks after one time and up to another are drawn.
+    QRegion marksRegion(double after, double upTo) const;
     // The shot whose ball is in the picture now, fired and not reset.
     const LoggedShot* currentShot() const;
     double visibleDistance() const;

@@ -46,9 +46,7 @@ same_region() {
 same_region "$before" "$shot" "${axis_numbers[@]}" || e2e_fail "the caption covers the distance numbers"
 same_region "$before" "$shot" "${height_numbers[@]}" || e2e_fail "the caption covers the height numbers"
 e2e_ok "the axes' numbers are as before"
-mkdir -p "$E2E_DOCS"
-cp "$shot" "$E2E_DOCS/screenshot-captions.png"
-e2e_log "saved $E2E_DOCS/screenshot-captions.png"
+e2e_keep_doc "$shot" screenshot-captions.png
 
 xdotool key c
 after=$E2E_TMP/after.png

@@ -14,13 +14,15 @@
 #
 #   E2E_SCREEN   screen size, WIDTHxHEIGHT (default 1280x1024)
 #   E2E_TIMEOUT  seconds any wait may take before the test fails (default 20)
-#   E2E_DOCS     where screenshots for the documentation go (default docs/)
+#   E2E_DOCS     where the screenshots the README shows are saved (default:
+#                screenshots/ beside the program, in the build folder; `make
+#                screenshots` points it at docs/ to refresh the README's pictures)
 
 set -euo pipefail
 
 E2E_SCREEN=${E2E_SCREEN:-1280x1024}
 E2E_TIMEOUT=${E2E_TIMEOUT:-20}
-E2E_DOCS=${E2E_DOCS:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/docs}
+E2E_DOCS=${E2E_DOCS:-}
 E2E_SCREEN_W=${E2E_SCREEN%x*}
 E2E_SCREEN_H=${E2E_SCREEN#*x}
 
@@ -29,6 +31,7 @@ E2E_XVFB_PID=
 E2E_WM_PID=
 E2E_BUS_PID=
 E2E_PID=      # the program
+E2E_PROGRAM=  # its executable, once started
 E2E_RC=       # its exit code, once e2e_wait_exit has seen it end
 E2E_HELPERS=() # watchers a test starts beside the program
 
@@ -155,6 +158,7 @@ e2e_start_program() {
     mkdir -p "$runtime"
     chmod 700 "$runtime"
     # The real display, whatever platform the caller may have chosen.
+    E2E_PROGRAM=$1
     QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime "$@" >"$E2E_TMP/program.log" 2>&1 &
     E2E_PID=$!
     E2E_MAIN='' E2E_BACK=''
@@ -316,12 +320,26 @@ e2e_program_processes() {
     return 0
 }
 
-# e2e_save_doc NAME: saves a screenshot of the screen as docs/NAME.
+# e2e_require_quiet_sound_server: the sound server PULSE_SERVER names, for
+# the program and for pactl alike, answers and plays nothing yet.
+e2e_require_quiet_sound_server() {
+    pactl info >/dev/null 2>&1 || e2e_fail "no sound server at '${PULSE_SERVER:-the default place}'"
+    [[ -z "$(pactl list short sink-inputs)" ]] || e2e_fail "the sound server is already playing something"
+}
+
+# e2e_save_doc NAME: saves a screenshot of the screen as NAME among the
+# README's pictures; e2e_keep_doc FILE NAME saves a picture taken before.
+# A test run never writes into the source tree: unless E2E_DOCS says
+# otherwise, they go to screenshots/ beside the program the test started.
 e2e_save_doc() {
-    mkdir -p "$E2E_DOCS"
     e2e_screenshot "$E2E_TMP/$1"
-    mv "$E2E_TMP/$1" "$E2E_DOCS/$1"
-    e2e_log "saved $E2E_DOCS/$1"
+    e2e_keep_doc "$E2E_TMP/$1" "$1"
+}
+e2e_keep_doc() {
+    local dir=${E2E_DOCS:-$(dirname "$E2E_PROGRAM")/screenshots}
+    mkdir -p "$dir"
+    cp "$1" "$dir/$2"
+    e2e_log "saved $dir/$2"
 }
 
 # The usual start of a test: display, window manager, program.

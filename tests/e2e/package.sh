@@ -149,7 +149,7 @@ e2e_ok "installed"
 dpkg -L zorbalet >"$E2E_TMP/files"
 desktop=/usr/share/applications/cz.zorbalet.Zorbalet.desktop
 service=/usr/share/dbus-1/services/cz.zorbalet.Zorbalet.service
-for file in /usr/bin/zorbalet "$desktop" "$service" \
+for file in /usr/bin/zorbalet /usr/lib/zorbalet/modules/zorbalet-sound.so "$desktop" "$service" \
     /usr/share/icons/hicolor/{16x16,32x32,48x48,256x256}/apps/zorbalet.png \
     /usr/share/icons/hicolor/scalable/apps/zorbalet.svg \
     /usr/share/doc/zorbalet/{copyright,changelog.gz} \
@@ -158,7 +158,7 @@ for file in /usr/bin/zorbalet "$desktop" "$service" \
 done
 metainfo=$(grep -x '/usr/share/metainfo/.*\.metainfo\.xml' "$E2E_TMP/files") ||
     e2e_fail "no AppStream metadata is installed"
-e2e_ok "program, menu entry, icons, licence, history, manual pages and $metainfo are in place"
+e2e_ok "program, sound module, menu entry, icons, licence, history, manual pages and $metainfo are in place"
 grep -qx 'License: GPL-3.0-or-later' /usr/share/doc/zorbalet/copyright ||
     e2e_fail "the copyright file does not grant the program's licence"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||

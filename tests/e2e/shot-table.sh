@@ -59,9 +59,7 @@ e2e_ok "the result line shows above the flag"
 xdotool mousemove --sync $((E2E_MAIN_X + 400)) $((E2E_MAIN_Y + 10))
 sleep 0.3
 e2e_window_screenshot "$shot"
-mkdir -p "$E2E_DOCS"
-cp "$shot" "$E2E_DOCS/screenshot-prediction.png"
-e2e_log "saved $E2E_DOCS/screenshot-prediction.png"
+e2e_keep_doc "$shot" screenshot-prediction.png
 
 e2e_log "T opens the shot table"
 xdotool key t
@@ -115,8 +113,8 @@ e2e_ok "and as text/csv"
 
 e2e_screenshot "$E2E_TMP/screen.png"
 convert "$E2E_TMP/screen.png" -crop "$((X + WIDTH - E2E_MAIN_X + 8))x$((600 + 16))+$((E2E_MAIN_X - 8))+$((E2E_MAIN_Y - 8))" \
-    +repage "$E2E_DOCS/screenshot-shot-table.png"
-e2e_log "saved $E2E_DOCS/screenshot-shot-table.png"
+    +repage "$E2E_TMP/shot-table.png"
+e2e_keep_doc "$E2E_TMP/shot-table.png" screenshot-shot-table.png
 
 xdotool key Escape
 table_gone() { [[ -z "$(window_named '^Tabulka výstřelů')" ]]; }
