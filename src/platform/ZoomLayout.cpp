@@ -165,6 +165,18 @@ QPoint ZoomLayout::fromBase(const QWidget* widget, QPoint base)
     return {rounded(base.x() * k), rounded(base.y() * k)};
 }
 
+QRegion ZoomLayout::shownArea(const QWidget* widget, const QRegion& base)
+{
+    const double k = factor(widget);
+    if (k == 1.0)
+        return base;
+    QRegion shown;
+    for (const QRect& rect : base)
+        shown +=
+            QRectF(rect.x() * k, rect.y() * k, rect.width() * k, rect.height() * k).toAlignedRect();
+    return shown;
+}
+
 QPoint ZoomLayout::toBase(const QWidget* widget, QPointF shown)
 {
     const double k = factor(widget);

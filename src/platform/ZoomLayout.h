@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QRect>
+#include <QRegion>
 
 class QWidget;
 
@@ -47,6 +48,8 @@ public:
     // A point on the widget, in its base pixels, and back.
     static QPoint toBase(const QWidget* widget, QPointF shown);
     static QPoint fromBase(const QWidget* widget, QPoint base);
+    // Every shown pixel a base area of the widget touches, for a repaint.
+    static QRegion shownArea(const QWidget* widget, const QRegion& base);
 
 signals:
     void factorChanged(double factor);

@@ -121,7 +121,7 @@ void TeachingViews::ticked(const TickSample& sample)
         changed += marksRegion(before, sample.landed ? std::numeric_limits<double>::infinity()
                                                      : m_sampleTime);
     if (!changed.isEmpty())
-        m_scene.picture->update(changed);
+        m_scene.picture->update(ZoomLayout::shownArea(m_scene.picture, changed));
 }
 
 QRect TeachingViews::droppedBallRect(double time) const
