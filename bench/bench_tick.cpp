@@ -2,7 +2,10 @@
 // The cost of one animation tick in the real window: the model, the ball
 // moving, the trail segment drawn into the canvas, and the repaint of what
 // changed. Every tick of whole shots at each animation speed is timed.
+// With --zoom K the window is zoomed K times on a 1920×1080 backdrop, and the
+// zoom switches themselves are timed too; the keys then begin with "zoom_".
 #include "Application.h"
+#include "Back.h"
 #include "BenchStats.h"
 #include "DeliverEvents.h"
 #include "FormControls.h"
@@ -62,8 +65,19 @@ int main(int argc, char** argv)
     // server's.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     Application app(argc, argv);
-    TfrmMain window;
-    window.show();
+    const QStringList args = app.arguments();
+    const qsizetype zoomAt = args.indexOf(QStringLiteral("--zoom"));
+    const double zoom = zoomAt > 0 && zoomAt + 1 < args.size() ? args[zoomAt + 1].toDouble() : 1.0;
+    const QByteArray prefix = zoom == 1.0 ? QByteArray() : QByteArrayLiteral("zoom_");
+    TfrmBack back;
+    back.setWindowState(Qt::WindowNoState);
+    back.resize(1920, 1080);
+    auto* main = new TfrmMain(&back);
+    TfrmMain& window = *main;
+    back.setFrontWindow(main);
+    back.show();
+    deliverEvents();
+    window.setZoom(zoom);
     deliverEvents();
     // The ticks are called here one by one; the window's own timer must not
     // add any in between while the repaint is delivered.
@@ -110,15 +124,16 @@ int main(int argc, char** argv)
     controlsOf(window).trbRychlost->setValue(1);
     for (int round = 0; round < kRounds * 3; ++round)
         timeShot(window, withViews);
-    BenchStats::result("tickviews_samples", double(withViews.size()));
-    BenchStats::result("tickviews_median_us", BenchStats::median(withViews));
-    BenchStats::result("tickviews_p99_us", BenchStats::percentile(withViews, 0.99));
-    BenchStats::result("tickviews_captions_shown", captions && captions->isVisible() ? 1 : 0);
-    BenchStats::result("tickviews_on", viewsOn);
+    BenchStats::result(prefix + "tickviews_samples", double(withViews.size()));
+    BenchStats::result(prefix + "tickviews_median_us", BenchStats::median(withViews));
+    BenchStats::result(prefix + "tickviews_p99_us", BenchStats::percentile(withViews, 0.99));
+    BenchStats::result(prefix + "tickviews_captions_shown",
+                       captions && captions->isVisible() ? 1 : 0);
+    BenchStats::result(prefix + "tickviews_on", viewsOn);
 
     for (int speed = 0; speed < 3; ++speed) {
         const std::vector<double>& us = samples[std::size_t(speed)];
-        const QByteArray key = "tick" + QByteArray::number(speed);
+        const QByteArray key = prefix + "tick" + QByteArray::number(speed);
         BenchStats::result(key + "_ticks_per_shot", ticksPerShot[std::size_t(speed)]);
         BenchStats::result(key + "_samples", double(us.size()));
         BenchStats::result(key + "_median_us", BenchStats::median(us));
@@ -127,5 +142,28 @@ int main(int argc, char** argv)
         BenchStats::result(key + "_picture_paints_per_tick",
                            double(paints[std::size_t(speed)]) / double(us.size()));
     }
+    if (zoom == 1.0)
+        return 0;
+
+    // Five trails on the picture, then the zoom switched to and fro: each
+    // switch lays the window out again and draws the canvas anew.
+    controlsOf(window).trbRychlost->setValue(2);
+    for (int shot = 0; shot < 5; ++shot) {
+        window.btnHoditClick();
+        while (controlsOf(window).tmrMain->isActive())
+            window.tmrMainTimer();
+    }
+    deliverEvents();
+    std::vector<double> switches;
+    QElapsedTimer clock;
+    for (int i = 0; i < 40; ++i) {
+        clock.start();
+        window.setZoom(i % 2 == 0 ? 1.0 : zoom);
+        deliverEvents();
+        switches.push_back(double(clock.nsecsElapsed()) / 1000.0);
+    }
+    BenchStats::result("zoom_factor", zoom);
+    BenchStats::result("zoom_switch_median_us", BenchStats::median(switches));
+    BenchStats::result("zoom_switch_max_us", BenchStats::percentile(switches, 1.0));
     return 0;
 }

@@ -19,6 +19,8 @@ TfrmBack::TfrmBack(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
 void TfrmBack::setFrontWindow(QWidget* window)
 {
     m_front = window;
+    // A zoomed simulation changes its size: it is centred again.
+    m_front->installEventFilter(this);
     placeFront();
 }
 
@@ -31,6 +33,13 @@ void TfrmBack::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeFront();
+}
+
+bool TfrmBack::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_front && event->type() == QEvent::Resize)
+        placeFront();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TfrmBack::placeFront()

@@ -2,6 +2,7 @@
 #include "CaptionOverlay.h"
 
 #include "platform/AccessibleAlert.h"
+#include "platform/ZoomLayout.h"
 
 #include <QPainter>
 #include <QTextLayout>
@@ -121,7 +122,7 @@ QStringList CaptionOverlay::shownLines() const
 QStringList CaptionOverlay::wrapped(const QString& text) const
 {
     QStringList lines;
-    QTextLayout layout(text, font());
+    QTextLayout layout(text, ZoomLayout::font(this));
     QTextOption option(Qt::AlignHCenter);
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
@@ -142,7 +143,8 @@ void CaptionOverlay::showLines(const QStringList& lines)
         QLabel::hide();
         return;
     }
-    const QFontMetrics metrics(font());
+    // Laid out in base pixels; a zoomed window shows the same lines larger.
+    const QFontMetrics metrics(ZoomLayout::font(this));
     int widest = 0;
     for (const QString& line : lines)
         widest = std::max(widest, metrics.horizontalAdvance(line));
@@ -150,10 +152,10 @@ void CaptionOverlay::showLines(const QStringList& lines)
     const int height = int(lines.size()) * metrics.lineSpacing() + 2 * kPaddingY;
     const QRect box(m_area.left() + (m_area.width() - width) / 2, m_area.bottom() + 1 - height,
                     width, height);
-    if (lines == m_lines && geometry() == box && isVisible())
+    if (lines == m_lines && ZoomLayout::geometry(this) == box && isVisible())
         return;
     m_lines = lines;
-    setGeometry(box);
+    ZoomLayout::setGeometry(this, box);
     raise();
     QLabel::show();
     update();
@@ -164,10 +166,14 @@ void CaptionOverlay::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), kBackground);
     painter.setPen(Qt::white);
-    painter.setFont(font());
-    const QFontMetrics metrics(font());
+    const double zoom = ZoomLayout::factor(this);
+    painter.scale(zoom, zoom);
+    const QFont font = ZoomLayout::font(this);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const int width = ZoomLayout::geometry(this).width();
     for (qsizetype i = 0; i < m_lines.size(); ++i)
         painter.drawText(
-            QRect(0, kPaddingY + int(i) * metrics.lineSpacing(), width(), metrics.lineSpacing()),
+            QRect(0, kPaddingY + int(i) * metrics.lineSpacing(), width, metrics.lineSpacing()),
             Qt::AlignCenter, m_lines[i]);
 }

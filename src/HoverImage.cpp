@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HoverImage.h"
 
+#include "platform/ZoomLayout.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -36,7 +38,7 @@ void THoverImage::SizeToPicture()
     QSize size = FPicture.deviceIndependentSize().toSize();
     if (size.isEmpty())
         size = kEmptySize;
-    resize(size);
+    ZoomLayout::resize(this, size);
 }
 
 bool THoverImage::event(QEvent* event)
@@ -70,5 +72,12 @@ bool THoverImage::event(QEvent* event)
 void THoverImage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, FPicture);
+    const double zoom = ZoomLayout::factor(this);
+    if (zoom == 1.0) {
+        painter.drawPixmap(0, 0, FPicture);
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRectF(QPointF(0, 0), FPicture.deviceIndependentSize() * zoom), FPicture,
+                       FPicture.rect());
 }

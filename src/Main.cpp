@@ -6,6 +6,7 @@
 #include "platform/AutoSizeLabel.h"
 #include "platform/LightPalette.h"
 #include "platform/PixelFonts.h"
+#include "platform/ZoomLayout.h"
 #include "ui_frmMain.h"
 
 #include <QAction>
@@ -36,6 +37,7 @@ TfrmMain::TfrmMain(QWidget* parent)
     createDataViews();
     prepareCommentary();
     createTeachingViews();
+    createZoom();
     FormCreate();
 }
 
@@ -112,7 +114,9 @@ void TfrmMain::trbGChange()
     flight.g = FlightModel::sliderValue(ui->trbG->value());
     AutoSizeLabel::setText(ui->lblG, flight.gravityText());
     // The exponent of m/s² follows the number, however wide it is.
-    ui->lblGindex->move(ui->lblG->x() + ui->lblG->width(), ui->lblGindex->y());
+    const QRect number = ZoomLayout::geometry(ui->lblG);
+    ZoomLayout::move(ui->lblGindex,
+                     {number.x() + number.width(), ZoomLayout::geometry(ui->lblGindex).y()});
 }
 
 void TfrmMain::trbRychlostChange()

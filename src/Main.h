@@ -19,6 +19,7 @@ class PlaybackClock;
 class PredictionView;
 class ShotTableWindow;
 class TeachingViews;
+class ZoomLayout;
 namespace Ui {
 class TfrmMain;
 }
@@ -46,6 +47,12 @@ public:
     // The ball and the cannon at the launch height h.
     void PlaceBall(double h);
 
+    // The window is shown at zoom × its designed size, between 1 and the
+    // largest zoom at which it fits the backdrop (MainZoom.cpp).
+    double zoom() const;
+    double largestZoom() const;
+    void setZoom(double factor);
+
 public slots:
     void FormCreate();
     void FormClose();
@@ -64,6 +71,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -85,6 +93,7 @@ private:
     void logShotLanded();
     void logTrailsCleared();
     void createTeachingViews();
+    void createZoom();
 
     std::unique_ptr<Ui::TfrmMain> ui;
     Shot m_shot;
@@ -111,4 +120,7 @@ private:
     PredictionView* m_prediction = nullptr;
     // The worked solution, the dropped ball and the marks at equal times.
     TeachingViews* m_teaching = nullptr;
+    // The projector zoom; fitted follows the backdrop's size when it changes.
+    ZoomLayout* m_zoom = nullptr;
+    bool m_fitted = false;
 };

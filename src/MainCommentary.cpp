@@ -5,6 +5,7 @@
 #include "ViewActions.h"
 #include "model/WaveReader.h"
 #include "platform/PlaybackClock.h"
+#include "platform/ZoomLayout.h"
 
 #include "ui_frmMain.h"
 
@@ -52,9 +53,9 @@ void TfrmMain::imgVykladClick()
     // Right of the vertical axis and its numbers, standing just above the
     // ground line so that the distance numbers under it stay clear.
     const QPoint origin = SceneGeometry::windowOrigin(m_frame);
-    m_captions->setArea(
-        QRect(QPoint(origin.x() + kCaptionGap, m_frame.paintPos.y()),
-              QPoint(ui->imgPaint->geometry().right() - kCaptionGap, origin.y() - kCaptionGap)));
+    m_captions->setArea(QRect(QPoint(origin.x() + kCaptionGap, m_frame.paintPos.y()),
+                              QPoint(ZoomLayout::geometry(ui->imgPaint).right() - kCaptionGap,
+                                     origin.y() - kCaptionGap)));
     m_clock->start(m_soundMs);
     m_captions->start();
 }

@@ -6,6 +6,7 @@
 #include "ScenePainter.h"
 #include "model/NumberText.h"
 #include "platform/AutoSizeLabel.h"
+#include "platform/ZoomLayout.h"
 #include "ui_frmMain.h"
 
 #include <QLabel>
@@ -27,23 +28,25 @@ void TfrmMain::DrawScene()
         QLabel* label = m_scaleLabels[std::size_t(i)];
         AutoSizeLabel::setText(label, NumberText::integer(2 * i));
         // Right-aligned beside the vertical axis, centred on its height.
-        label->move(origin.x() - kNumberGap - label->width(),
-                    controlPos(m_frame, 0.0, 2 * i, label->size()).y());
+        const QSize size = ZoomLayout::geometry(label).size();
+        ZoomLayout::move(label, {origin.x() - kNumberGap - size.width(),
+                                 controlPos(m_frame, 0.0, 2 * i, size).y()});
     }
     for (int n = 1; n <= kDistanceNumbers; ++n) {
         QLabel* label = m_scaleLabels[std::size_t(kHeightNumbers + n - 1)];
         AutoSizeLabel::setText(label, NumberText::general(n * m_sTick));
         // Centred under its tick, just below the ground line.
-        label->move(controlPos(m_frame, n * m_sTick, 0.0, label->size()).x(),
-                    origin.y() + kNumberGap);
+        ZoomLayout::move(
+            label, {controlPos(m_frame, n * m_sTick, 0.0, ZoomLayout::geometry(label).size()).x(),
+                    origin.y() + kNumberGap});
     }
 }
 
 void TfrmMain::PlaceBall(double h)
 {
-    const QPoint ball = controlPos(m_frame, 0.0, h, ui->shpMic->size());
-    ui->shpMic->move(ball);
+    const QPoint ball = controlPos(m_frame, 0.0, h, ZoomLayout::geometry(ui->shpMic).size());
+    ZoomLayout::move(ui->shpMic, ball);
     // The cannon's muzzle stays at the ball's height; it only ever moves up
     // and down.
-    ui->imgPanacek->move(ui->imgPanacek->x(), ball.y() - 4);
+    ZoomLayout::move(ui->imgPanacek, {ZoomLayout::geometry(ui->imgPanacek).x(), ball.y() - 4});
 }

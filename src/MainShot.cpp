@@ -5,6 +5,7 @@
 
 #include "ScenePainter.h"
 #include "platform/AutoSizeLabel.h"
+#include "platform/ZoomLayout.h"
 #include "ui_frmMain.h"
 #include "views/TeachingViews.h"
 
@@ -56,14 +57,15 @@ void TfrmMain::btnHoditClick()
 void TfrmMain::tmrMainTimer()
 {
     const TickSample sample = m_shot.tick();
-    ui->shpMic->move(SceneGeometry::controlPos(m_frame, sample.s, sample.h, ui->shpMic->size()));
+    const QSize ball = ZoomLayout::geometry(ui->shpMic).size();
+    ZoomLayout::move(ui->shpMic, SceneGeometry::controlPos(m_frame, sample.s, sample.h, ball));
     ScenePainter::extendTrail(ui->imgPaint->canvas(), m_frame, m_log.trailIndex(), sample.s,
                               sample.h);
     if (sample.landed) {
         showState();
         // On the exact landing point, centred on the ground line.
-        ui->shpMic->move(SceneGeometry::controlPos(m_frame, m_shot.flight().landingDistance(), 0.0,
-                                                   ui->shpMic->size()));
+        ZoomLayout::move(ui->shpMic, SceneGeometry::controlPos(
+                                         m_frame, m_shot.flight().landingDistance(), 0.0, ball));
         logShotLanded();
     }
     m_teaching->ticked(sample);

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureControl.h"
 
+#include "platform/ZoomLayout.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <cmath>
 #include <utility>
 
 PictureControl::PictureControl(QWidget* parent) : QWidget(parent) {}
@@ -16,6 +19,7 @@ void PictureControl::setSource(const QString& path)
     m_source = path;
     m_svg.reset();
     m_pixmap = QPixmap();
+    m_zoomed = QPixmap();
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
         m_svg = std::make_unique<QSvgRenderer>(path);
     else
@@ -43,7 +47,7 @@ void PictureControl::sizeToPicture()
 {
     const QSize size = naturalSize();
     if (!size.isEmpty())
-        resize(size);
+        ZoomLayout::resize(this, size);
 }
 
 QPixmap PictureControl::picture() const
@@ -59,42 +63,76 @@ QPixmap PictureControl::picture() const
     return pixmap;
 }
 
+qreal PictureControl::canvasRatio() const
+{
+    // Drawn at the screen's full density and the window's zoom; at a ratio
+    // of 1 every logical pixel is one image pixel.
+    return devicePixelRatioF() * ZoomLayout::factor(this);
+}
+
 Canvas& PictureControl::canvas()
 {
     if (!m_canvas) {
-        // Drawn at the screen's full density; at a ratio of 1 every logical
-        // pixel is one image pixel.
-        const qreal ratio = devicePixelRatioF();
-        m_image = QImage(size() * ratio, QImage::Format_RGB32);
-        m_image.setDevicePixelRatio(ratio);
-        m_image.fill(Qt::white);
-        m_canvas = std::make_unique<Canvas>(m_image, [this](const QRect& r) { update(r); });
+        m_canvas = std::make_unique<Canvas>(
+            m_image, ZoomLayout::geometry(this).size(), canvasRatio(), [this](const QRect& r) {
+                update(QRectF(r.topLeft() / devicePixelRatioF(), r.size() / devicePixelRatioF())
+                           .toAlignedRect());
+            });
     }
     return *m_canvas;
+}
+
+void PictureControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_canvas)
+        m_canvas->setRatio(canvasRatio());
 }
 
 void PictureControl::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    const double zoom = ZoomLayout::factor(this);
     if (m_canvas) {
+        // One image pixel to one device pixel, however the window is zoomed.
         const QRect dirty = event->rect();
+        const qreal density = devicePixelRatioF();
         painter.drawImage(dirty, m_image,
-                          QRectF(dirty.topLeft() * m_image.devicePixelRatio(),
-                                 dirty.size() * m_image.devicePixelRatio()));
+                          QRectF(dirty.topLeft() * density, dirty.size() * density));
     } else if (m_svg) {
-        m_svg->render(&painter, QRectF(QPointF(0, 0), naturalSize()));
-    } else {
+        m_svg->render(&painter, QRectF(QPointF(0, 0), naturalSize() * zoom));
+    } else if (zoom == 1.0) {
         painter.drawPixmap(0, 0, m_pixmap);
+    } else {
+        painter.drawPixmap(QPointF(0, 0), zoomedPixmap(zoom));
     }
     // The region being repainted, as the painter's own clip, so that an
     // overlay can leave out what lies elsewhere; it draws the same pixels.
     if (!m_overlays.empty())
         painter.setClipRegion(event->region());
+    // Views over the picture draw in its base pixels.
+    painter.scale(zoom, zoom);
     for (const Overlay& overlay : m_overlays) {
         painter.save();
         overlay(painter);
         painter.restore();
     }
+}
+
+QPixmap PictureControl::zoomedPixmap(double zoom)
+{
+    // Each pixel doubled, tripled … to the next whole factor first, then
+    // smoothed down: edges stay crisper than a smooth scale all the way.
+    const qreal density = devicePixelRatioF();
+    const QSize target = (QSizeF(m_pixmap.deviceIndependentSize()) * zoom * density).toSize();
+    if (m_zoomed.size() != target) {
+        const int whole = int(std::ceil(zoom * density / m_pixmap.devicePixelRatio()));
+        const QPixmap blocky =
+            m_pixmap.scaled(m_pixmap.size() * whole, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        m_zoomed = blocky.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_zoomed.setDevicePixelRatio(density);
+    }
+    return m_zoomed;
 }
 
 void PictureControl::addOverlay(Overlay overlay)

@@ -15,7 +15,8 @@
 class QPainter;
 class QSvgRenderer;
 
-// A picture shown at its natural size at the top-left corner, never scaled.
+// A picture shown at its natural size at the top-left corner, scaled only
+// with the window's zoom.
 // It shows either a picture from the resources (a bitmap, a JPEG or an SVG
 // drawing, which stays sharp on dense screens) or a canvas: a retained image
 // of the control's size, made on first use and kept until drawn over.
@@ -55,13 +56,17 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void sizeToPicture();
+    qreal canvasRatio() const;
+    QPixmap zoomedPixmap(double zoom);
 
     QString m_source;
     bool m_autoSize = false;
     QPixmap m_pixmap;
+    QPixmap m_zoomed; // the bitmap at the window's zoom, made when first shown
     std::unique_ptr<QSvgRenderer> m_svg;
     QImage m_image;
     std::unique_ptr<Canvas> m_canvas;

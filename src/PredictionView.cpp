@@ -4,6 +4,7 @@
 #include "PictureControl.h"
 #include "PredictionDialog.h"
 #include "model/PredictionText.h"
+#include "platform/ZoomLayout.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -76,8 +77,9 @@ void PredictionView::openDialog()
     }
     m_dialog->field()->clear();
     // Over the sky of the scene, clear of the ground line and the flags.
-    const QPoint sky =
-        m_picture->mapTo(m_window, QPoint(m_frame().origin.x() + 2 * kEdge, 2 * kEdge));
+    const QPoint sky = m_picture->mapTo(
+        m_window,
+        ZoomLayout::fromBase(m_picture, QPoint(m_frame().origin.x() + 2 * kEdge, 2 * kEdge)));
     m_dialog->move(m_window->mapToGlobal(sky));
     m_dialog->show();
     m_dialog->raise();
@@ -109,8 +111,9 @@ bool PredictionView::eventFilter(QObject* watched, QEvent* event)
     if (mouse->button() != Qt::LeftButton || !m_picture->rect().contains(at))
         return QObject::eventFilter(watched, event);
     // A pixel is about 0,8 m wide: whole metres are as exact as a click.
-    const double metres = std::clamp(std::round(SceneGeometry::metresAtImageX(m_frame(), at.x())),
-                                     0.0, PredictionText::kMaximum);
+    const double metres = std::clamp(
+        std::round(SceneGeometry::metresAtImageX(m_frame(), ZoomLayout::toBase(m_picture, at).x())),
+        0.0, PredictionText::kMaximum);
     setArmed(false);
     if (m_dialog && m_dialog->isVisible())
         m_dialog->done(QDialog::Rejected); // answered by the click instead
@@ -175,7 +178,7 @@ QRect PredictionView::resultRect() const
         return {};
     const QFontMetrics metrics(labelFont(*m_picture, 13, false), m_picture);
     const QPoint foot = flagFoot();
-    const int right = m_picture->width() - kEdge;
+    const int right = ZoomLayout::geometry(m_picture).width() - kEdge;
     const bool beyond = foot.x() + kPennant + kEdge > right;
     QRect box(QPoint(), boxFor(metrics, m_result));
     box.moveBottom(foot.y() - kPole - kPadding);
@@ -192,7 +195,7 @@ void PredictionView::paint(QPainter& painter) const
         return;
     painter.setRenderHint(QPainter::Antialiasing);
     const QPoint foot = flagFoot();
-    const int right = m_picture->width() - kEdge;
+    const int right = ZoomLayout::geometry(m_picture).width() - kEdge;
     const QFont font = labelFont(*m_picture, 12, true);
     const QFontMetrics metrics(font, m_picture);
     painter.setFont(font);

@@ -4,13 +4,48 @@
 #include <QPainter>
 #include <QPen>
 
+#include <cmath>
 #include <utility>
 
-Canvas::Canvas(QImage& image, ChangedFn changed) : m_image(image), m_changed(std::move(changed)) {}
-
-QSize Canvas::size() const
+Canvas::Canvas(QImage& image, QSize logicalSize, qreal ratio, ChangedFn changed)
+    : m_image(image), m_size(logicalSize), m_ratio(ratio), m_changed(std::move(changed))
 {
-    return m_image.deviceIndependentSize().toSize();
+    newImage();
+}
+
+Canvas::Canvas(QImage& image, ChangedFn changed)
+    : m_image(image), m_size(image.deviceIndependentSize().toSize()),
+      m_ratio(image.devicePixelRatio()), m_changed(std::move(changed))
+{}
+
+void Canvas::newImage()
+{
+    m_image = QImage(deviceRect(QRect(QPoint(0, 0), m_size)).size(), QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(m_ratio);
+    m_image.fill(Qt::white);
+}
+
+void Canvas::setRatio(qreal ratio)
+{
+    if (ratio == m_ratio)
+        return;
+    m_ratio = ratio;
+    newImage();
+    for (const Stroke& stroke : m_strokes)
+        draw(stroke);
+    m_changed(m_image.rect());
+}
+
+int Canvas::device(int logical) const
+{
+    return int(std::lround(logical * m_ratio));
+}
+
+QRect Canvas::deviceRect(const QRect& logical) const
+{
+    // Edges, not sizes, are rounded, so that areas that touch still touch.
+    return {QPoint(device(logical.left()), device(logical.top())),
+            QPoint(device(logical.right() + 1) - 1, device(logical.bottom() + 1) - 1)};
 }
 
 void Canvas::fillRect(const QRect& rect)
@@ -20,9 +55,11 @@ void Canvas::fillRect(const QRect& rect)
         target = target.intersected(*m_clip);
     if (target.isEmpty())
         return;
-    QPainter painter(&m_image);
-    painter.fillRect(target, m_brush);
-    m_changed(target);
+    // What lies beneath the whole picture need not be drawn again.
+    if (target == QRect(QPoint(0, 0), size()))
+        m_strokes.clear();
+    m_strokes.push_back({target, m_brush, 0, {}, {}});
+    draw(m_strokes.back());
 }
 
 void Canvas::lineTo(QPoint point)
@@ -38,16 +75,39 @@ void Canvas::lineTo(QPoint point)
         touched = touched.intersected(*m_clip);
     if (touched.isEmpty())
         return;
+    const Stroke stroke{touched, m_penColor, m_penWidth, from, point};
+    // A ball at rest draws the same dot on every tick; once is enough.
+    const Stroke* last = m_strokes.empty() ? nullptr : &m_strokes.back();
+    if (last && last->penWidth == stroke.penWidth && last->from == from && last->to == point &&
+        last->area == touched && last->color == stroke.color)
+        return;
+    m_strokes.push_back(stroke);
+    draw(stroke);
+}
 
-    QPainter painter(&m_image);
-    painter.setClipRect(touched);
-    // A one-pixel pen leaves out the end point, as thin lines always have
-    // here; wide pens are round at their ends and joins.
-    QPen pen(m_penColor, m_penWidth, Qt::SolidLine, m_penWidth > 1 ? Qt::RoundCap : Qt::FlatCap,
-             Qt::RoundJoin);
-    painter.setPen(pen);
-    painter.drawLine(from, point);
-    m_changed(touched);
+void Canvas::draw(const Stroke& stroke)
+{
+    const QRect area = deviceRect(stroke.area);
+    // The image's own ratio would scale the painter by a fraction; drawing on
+    // its pixels directly keeps every rounding here.
+    QImage pixels(m_image.bits(), m_image.width(), m_image.height(), m_image.bytesPerLine(),
+                  m_image.format());
+    QPainter painter(&pixels);
+    if (stroke.penWidth == 0) {
+        painter.fillRect(area, stroke.color);
+    } else {
+        painter.setClipRect(area);
+        // A one-pixel pen leaves out the end point, as thin lines always have
+        // here; wide pens are round at their ends and joins.
+        const int width = std::max(1, device(stroke.penWidth));
+        QPen pen(stroke.color, width, Qt::SolidLine,
+                 stroke.penWidth > 1 ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin);
+        painter.setPen(pen);
+        painter.drawLine(QPoint(device(stroke.from.x()), device(stroke.from.y())),
+                         QPoint(device(stroke.to.x()), device(stroke.to.y())));
+    }
+    painter.end();
+    m_changed(area);
 }
 
 void Canvas::selectClipRect(int left, int top, int right, int bottom)

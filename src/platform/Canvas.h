@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // Drawing on a retained image the way the window's drawing code expects:
 // a current position that persists between calls (lineTo draws from it and
@@ -15,13 +16,22 @@
 // rectangle given by its left, top, right and bottom edges of which the right
 // and bottom ones lie outside. Nothing is antialiased, so every colour lands
 // exactly as asked.
+//
+// Callers draw in logical pixels; the image may hold any number of device
+// pixels per logical one. Every edge and pen width is rounded to whole device
+// pixels, so a 1-px line is equally thick wherever it lies. The canvas keeps
+// what it has drawn since it was last cleared, so that a new ratio draws the
+// same picture again at full resolution.
 class Canvas
 {
 public:
-    // Told the image rectangle (in the image's logical coordinates) that a
-    // call has changed, so that the owner repaints just that.
+    // Told the image rectangle (in device pixels) that a call has changed,
+    // so that the owner repaints just that.
     using ChangedFn = std::function<void(const QRect&)>;
 
+    // The image becomes logicalSize × ratio device pixels.
+    Canvas(QImage& image, QSize logicalSize, qreal ratio, ChangedFn changed);
+    // Draws on the image as it is, at its own device pixel ratio.
     Canvas(QImage& image, ChangedFn changed);
 
     void setBrushColor(QColor color) { m_brush = color; }
@@ -39,14 +49,35 @@ public:
     void selectClipRect(int left, int top, int right, int bottom);
     void removeClip() { m_clip.reset(); }
 
-    QSize size() const;
+    // In logical pixels.
+    QSize size() const { return m_size; }
+    qreal ratio() const { return m_ratio; }
+    // A new image at this ratio, with everything drawn so far drawn again.
+    void setRatio(qreal ratio);
 
 private:
+    struct Stroke
+    {
+        QRect area; // logical: filled, or the reach of the line
+        QColor color;
+        int penWidth = 0; // 0 fills the area
+        QPoint from;
+        QPoint to;
+    };
+
+    void draw(const Stroke& stroke);
+    int device(int logical) const;
+    QRect deviceRect(const QRect& logical) const;
+    void newImage();
+
     QImage& m_image;
+    QSize m_size;
+    qreal m_ratio;
     ChangedFn m_changed;
     QColor m_brush = Qt::white;
     QColor m_penColor = Qt::black;
     int m_penWidth = 1;
     QPoint m_pos;
     std::optional<QRect> m_clip;
+    std::vector<Stroke> m_strokes; // since the image was last filled whole
 };

@@ -6,7 +6,8 @@
 // Slider thumbs as long as the layout asks: a slider with the property
 // thumbLength gets a thumb of that many pixels along its track, and with it
 // the track's travel and the mapping of a drag to a value; any other slider
-// keeps the base style's length.
+// keeps the base style's length. In a zoomed window (ZoomLayout) every
+// measure of a control grows by the window's factor.
 class ThumbLengthStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -24,4 +25,6 @@ public:
 private:
     // The slider's own thumb length, or 0 where it has none.
     static int thumbLength(const QStyleOption* option, const QWidget* widget);
+    // The zoom of the window the control is in.
+    static double zoom(const QStyleOption* option, const QWidget* widget);
 };

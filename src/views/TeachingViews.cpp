@@ -7,6 +7,7 @@
 #include "model/NumberText.h"
 #include "model/TimeMarks.h"
 #include "model/WorkedSolution.h"
+#include "platform/ZoomLayout.h"
 #include "views/FormulaText.h"
 
 #include <QAction>
@@ -128,7 +129,7 @@ void TeachingViews::ticked(const TickSample& sample)
         changed += marksRegion(before, sample.landed ? std::numeric_limits<double>::infinity()
                                                      : m_sampleTime);
     if (!changed.isEmpty())
-        m_scene.picture->update(changed);
+        m_scene.picture->update(ZoomLayout::shownArea(m_scene.picture, changed));
 }
 
 QRect TeachingViews::droppedBallRect(double time) const
@@ -204,7 +205,7 @@ void TeachingViews::refreshSolution()
     const QString said = WorkedSolution::spoken(lines);
     m_solutionText->setText(said);
     m_solutionText->setAccessibleDescription(said);
-    m_solutionText->setGeometry(solutionBox(lines).translated(m_scene.frame->paintPos));
+    ZoomLayout::setGeometry(m_solutionText, solutionBox(lines).translated(m_scene.frame->paintPos));
     repaint();
 }
 
@@ -222,7 +223,8 @@ const LoggedShot* TeachingViews::currentShot() const
 
 double TeachingViews::visibleDistance() const
 {
-    return SceneGeometry::distanceAtImageX(*m_scene.frame, m_scene.picture->width());
+    return SceneGeometry::distanceAtImageX(*m_scene.frame,
+                                           ZoomLayout::geometry(m_scene.picture).width());
 }
 
 QStringList TeachingViews::solutionLines() const

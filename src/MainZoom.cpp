@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Big enough for the back row: the whole window zoomed to fit the screen
+// (F11) or in quarter steps (Ctrl++, Ctrl+−, Ctrl+0), the shots, the sliders
+// and every view going on as they were.
+#include "Main.h"
+
+#include "ViewActions.h"
+#include "model/ZoomSteps.h"
+#include "platform/ZoomLayout.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QScreen>
+
+void TfrmMain::createZoom()
+{
+    m_zoom = new ZoomLayout(this);
+    QAction* fit = m_views->add(ViewActions::Id::FitScreen, QStringLiteral("Přizpůsobit obrazovce"),
+                                QKeySequence(Qt::Key_F11), true);
+    // Toggled by hand only: the check mark follows the zoom, however reached.
+    connect(fit, &QAction::triggered, this, [this] {
+        const bool fitted = zoom() > 1.0 && zoom() == largestZoom();
+        m_fitted = !fitted;
+        setZoom(fitted ? 1.0 : largestZoom());
+    });
+    const auto step = [this](ViewActions::Id id, const QString& text, QKeySequence key, auto next) {
+        QAction* action = m_views->add(id, text, key, false);
+        connect(action, &QAction::triggered, this, [this, next] {
+            const double factor = next(zoom(), largestZoom());
+            m_fitted = factor > 1.0 && factor == largestZoom();
+            setZoom(factor);
+        });
+    };
+    step(ViewActions::Id::ZoomIn, QStringLiteral("Zvětšit"), QKeySequence(Qt::CTRL | Qt::Key_Plus),
+         [](double k, double largest) { return ZoomSteps::zoomIn(k, largest); });
+    step(ViewActions::Id::ZoomOut, QStringLiteral("Zmenšit"),
+         QKeySequence(Qt::CTRL | Qt::Key_Minus),
+         [](double k, double) { return ZoomSteps::zoomOut(k); });
+    step(ViewActions::Id::ZoomReset, QStringLiteral("Původní velikost"),
+         QKeySequence(Qt::CTRL | Qt::Key_0), [](double, double) { return 1.0; });
+    // The backdrop's size is the area to fit, whichever screen it covers.
+    if (parentWidget())
+        parentWidget()->installEventFilter(this);
+}
+
+double TfrmMain::zoom() const
+{
+    return m_zoom->factor();
+}
+
+double TfrmMain::largestZoom() const
+{
+    const QWidget* back = parentWidget();
+    const QSize area = back ? back->size() : screen()->availableSize();
+    return ZoomSteps::fitFactor(ZoomLayout::geometry(this).size(), area);
+}
+
+void TfrmMain::setZoom(double factor)
+{
+    const double largest = largestZoom();
+    m_zoom->setFactor(ZoomSteps::bounded(factor, largest));
+    m_views->action(ViewActions::Id::FitScreen)->setChecked(zoom() > 1.0 && zoom() == largest);
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // A backdrop on another screen, or a screen of another size: a fitted
+    // window fits again, any other stays as it is where it still fits.
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setZoom(m_fitted ? largestZoom() : zoom());
+    return QWidget::eventFilter(watched, event);
+}

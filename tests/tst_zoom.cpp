@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Back.h"
+#include "FormControls.h"
+#include "Main.h"
+#include "WindowTestMain.h"
+#include "platform/ZoomLayout.h"
+
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+const QRgb kGrid = qRgb(0x80, 0x80, 0x80);
+const QRgb kOrange = qRgb(0xFF, 0x99, 0x00);
+
+int scaled(int base, double k)
+{
+    return int(std::lround(base * k));
+}
+
+// The simulation in a backdrop of the given size, as on a screen of it.
+struct Shown
+{
+    explicit Shown(QSize area)
+    {
+        back.setWindowState(Qt::WindowNoState);
+        back.resize(area);
+        main = new TfrmMain(&back);
+        back.setFrontWindow(main);
+        back.show();
+    }
+    const FormControls& controls() const { return controlsOf(*main); }
+    void flyUntilLanded()
+    {
+        while (controls().tmrMain->isActive())
+            main->tmrMainTimer();
+    }
+
+    TfrmBack back;
+    TfrmMain* main = nullptr;
+};
+} // namespace
+
+// The projector zoom: the whole window at k times its size, the scene drawn
+// at full resolution, input landing where it is seen, the shots going on.
+class TestZoom : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void windowFitsTheScreen_data();
+    void windowFitsTheScreen();
+    void fitKeyTogglesBack();
+    void gridAtScaledPositions_data();
+    void gridAtScaledPositions();
+    void trailScalesItsWidth_data();
+    void trailScalesItsWidth();
+    void clickAtScaledButtonFires_data();
+    void clickAtScaledButtonFires();
+    void zoomDuringFlightLandsOnItsTick_data();
+    void zoomDuringFlightLandsOnItsTick();
+    void backAtOneIsUnchanged();
+};
+
+void TestZoom::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Czech));
+}
+
+void TestZoom::windowFitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<double>("asked");
+    QTest::addColumn<QRect>("window");
+    QTest::newRow("1920x1080 at 1,5") << QSize(1920, 1080) << 1.5 << QRect(360, 90, 1200, 900);
+    QTest::newRow("1920x1080 at 1,8, the fit")
+        << QSize(1920, 1080) << 1.8 << QRect(240, 0, 1440, 1080);
+    QTest::newRow("1024x768 at 1,5: held at the fit, 1,28")
+        << QSize(1024, 768) << 1.5 << QRect(0, 0, 1024, 768);
+    QTest::newRow("1024x768 at 1,8: held at the fit")
+        << QSize(1024, 768) << 1.8 << QRect(0, 0, 1024, 768);
+    QTest::newRow("640x480 at 1,8: stays at 1") << QSize(640, 480) << 1.8 << QRect(0, 0, 800, 600);
+}
+
+void TestZoom::windowFitsTheScreen()
+{
+    QFETCH(QSize, area);
+    QFETCH(double, asked);
+    Shown shown(area);
+    shown.main->setZoom(asked);
+    QTEST(shown.main->geometry(), "window");
+}
+
+void TestZoom::fitKeyTogglesBack()
+{
+    Shown shown(QSize(1920, 1080));
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.back));
+    QCOMPARE(shown.main->geometry(), QRect(560, 240, 800, 600));
+    QTest::keyClick(shown.main, Qt::Key_F11);
+    QCOMPARE(shown.main->geometry(), QRect(240, 0, 1440, 1080));
+    QTest::keyClick(shown.main, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(shown.main->zoom(), 1.75);
+    QTest::keyClick(shown.main, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(shown.main->zoom(), 1.8);
+    QTest::keyClick(shown.main, Qt::Key_F11);
+    QCOMPARE(shown.main->geometry(), QRect(560, 240, 800, 600));
+}
+
+void TestZoom::gridAtScaledPositions_data()
+{
+    QTest::addColumn<double>("k");
+    QTest::newRow("1,5") << 1.5;
+    QTest::newRow("1,8") << 1.8;
+}
+
+void TestZoom::gridAtScaledPositions()
+{
+    QFETCH(double, k);
+    Shown shown(QSize(1920, 1080));
+    shown.main->setZoom(k);
+    const QImage& image = shown.controls().imgPaint->canvasImage();
+    QCOMPARE(image.size(), QSize(scaled(737, k), scaled(449, k)));
+    // The 50-m line at 1× column 127 and the 5-m line at row 229, each
+    // found within a device pixel of k times its place, equally thick.
+    const auto gridNear = [&](int x, int y) {
+        for (int d = -1; d <= 1; ++d)
+            if (image.pixel(x + d, y) == kGrid || image.pixel(x, y + d) == kGrid)
+                return true;
+        return false;
+    };
+    const int row = scaled(300, k); // between the 2-m and 3-m lines' rows, m above ground
+    QVERIFY(gridNear(scaled(127, k), row));
+    QVERIFY(gridNear(scaled(400, k), scaled(229, k)));
+    int thickness = 0;
+    for (int x = scaled(127, k) - 3; x <= scaled(127, k) + 3; ++x)
+        thickness += image.pixel(x, row) == kGrid;
+    QCOMPARE(thickness, scaled(1, k));
+}
+
+void TestZoom::trailScalesItsWidth_data()
+{
+    gridAtScaledPositions_data();
+}
+
+void TestZoom::trailScalesItsWidth()
+{
+    QFETCH(double, k);
+    Shown shown(QSize(1920, 1080));
+    shown.main->setZoom(k);
+    shown.main->btnHoditClick();
+    shown.flyUntilLanded();
+    // Across the nearly level start of the trail: 4 px at 1×, 4k at k.
+    const QImage& image = shown.controls().imgPaint->canvasImage();
+    const int x = scaled(67 + 20, k);
+    int run = 0;
+    for (int y = 0; y < image.height(); ++y)
+        run += image.pixel(x, y) == kOrange;
+    QVERIFY2(std::abs(run - 4 * k) <= 1.0, qPrintable(QString::number(run)));
+}
+
+void TestZoom::clickAtScaledButtonFires_data()
+{
+    gridAtScaledPositions_data();
+}
+
+void TestZoom::clickAtScaledButtonFires()
+{
+    QFETCH(double, k);
+    Shown shown(QSize(1920, 1080));
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.back));
+    shown.main->setZoom(k);
+    // Where "Vystřelit" is seen: its 1× centre, k times as far into the
+    // window. The click goes in through the screen, as a user's does.
+    QPushButton* fire = shown.controls().btnHodit;
+    const QPoint seen =
+        shown.main->pos() + ZoomLayout::fromBase(shown.main, ZoomLayout::geometry(fire).center());
+    QTest::mouseClick(shown.back.windowHandle(), Qt::LeftButton, {}, seen);
+    QCOMPARE(shown.main->shot().state(), ShotState::Flying);
+}
+
+void TestZoom::zoomDuringFlightLandsOnItsTick_data()
+{
+    gridAtScaledPositions_data();
+}
+
+void TestZoom::zoomDuringFlightLandsOnItsTick()
+{
+    QFETCH(double, k);
+    Shown shown(QSize(1920, 1080));
+    shown.main->btnHoditClick();
+    Shot alone = shown.main->shot();
+    int ticks = 1;
+    while (!alone.tick().landed)
+        ++ticks;
+
+    for (int i = 0; i < ticks / 2; ++i)
+        shown.main->tmrMainTimer();
+    shown.main->setZoom(k);
+    int flown = ticks / 2;
+    while (shown.controls().tmrMain->isActive()) {
+        shown.main->tmrMainTimer();
+        ++flown;
+    }
+    QCOMPARE(flown, ticks);
+    // The ball lies where it lies at 1×, k times as far in.
+    QCOMPARE(ZoomLayout::geometry(shown.controls().shpMic).topLeft(), QPoint(386, 454));
+    QCOMPARE(shown.controls().shpMic->pos(), QPoint(scaled(386, k), scaled(454, k)));
+    // Both halves of the trail are on the picture, the later at k.
+    const QImage& image = shown.controls().imgPaint->canvasImage();
+    const QPoint landing(scaled(386 - 56 + 5, k), scaled(454 - 32, k));
+    bool trailNear = false;
+    for (int d = -12; d <= 0 && !trailNear; ++d)
+        trailNear = image.pixel(landing.x() + d, landing.y()) == kOrange;
+    QVERIFY(trailNear);
+}
+
+void TestZoom::backAtOneIsUnchanged()
+{
+    Shown shown(QSize(1920, 1080));
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.back));
+    shown.main->btnHoditClick();
+    shown.flyUntilLanded();
+    const QImage scene = shown.controls().imgPaint->canvasImage().copy();
+    const QImage before = shown.main->grab().toImage();
+    shown.main->setZoom(1.8);
+    shown.main->setZoom(1.0);
+    QCOMPARE(shown.main->geometry(), QRect(560, 240, 800, 600));
+    QCOMPARE(shown.controls().imgPaint->canvasImage(), scene);
+    // Pixel for pixel, except where Fusion draws a slider's tick marks: their
+    // shade depends on what its pixmap cache already holds, and a slider
+    // resized by a single pixel, without any zoom, differs there too.
+    const QImage after = shown.main->grab().toImage();
+    QRegion ticks;
+    for (const QSlider* slider : shown.main->findChildren<QSlider*>())
+        ticks += slider->geometry();
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (after.pixel(x, y) != before.pixel(x, y))
+                QVERIFY2(ticks.contains(QPoint(x, y)),
+                         qPrintable(QStringLiteral("(%1, %2) differs").arg(x).arg(y)));
+}
+
+ZORBALET_WINDOW_TEST_MAIN(TestZoom)
+
+#include "tst_zoom.moc"
