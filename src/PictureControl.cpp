@@ -82,6 +82,15 @@ Canvas& PictureControl::canvas()
     return *m_canvas;
 }
 
+bool PictureControl::event(QEvent* event)
+{
+    // On a screen of another density the canvas draws its strokes again at
+    // the new one, as it does on a zoom; the bitmaps follow on their own.
+    if (event->type() == QEvent::ScreenChangeInternal && m_canvas)
+        m_canvas->setRatio(canvasRatio());
+    return QWidget::event(event);
+}
+
 void PictureControl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

@@ -17,6 +17,18 @@
 #include <memory>
 
 namespace {
+int orangePixels(const QImage& image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            count += rgb.pixel(x, y) == qRgb(0xFF, 0x99, 0x00);
+    return count;
+}
+} // namespace
+
+namespace {
 const QRect kLaptop(0, 0, 1280, 1024);
 const QRect kProjector(1280, 0, 1920, 1080);
 const QSize kSimulation(800, 600);
@@ -77,6 +89,7 @@ private slots:
     void resizedScreenIsCoveredAgain();
     void newScreenDoesNotTakeIt();
     void denserScreenKeepsLayout();
+    void fittedZoomFitsTheNextScreen();
 
 private:
     // Opens the program as main() does, with the pointer at the point.
@@ -262,9 +275,39 @@ void TestScreens::denserScreenKeepsLayout()
     open(kLaptop.center());
     QTRY_VERIFY(covers(kLaptop));
     QCOMPARE(m_front->devicePixelRatioF(), 1.0);
+    m_front->btnHoditClick();
+    while (controlsOf(*m_front).tmrMain->isActive())
+        m_front->tmrMainTimer();
+    const int trailBefore = orangePixels(controlsOf(*m_front).imgPaint->canvasImage());
+    QVERIFY(trailBefore > 0);
     pressNextScreen();
     QTRY_VERIFY(covers(kProjector));
     QCOMPARE(m_front->devicePixelRatioF(), 2.0);
+    // The scene is drawn again at the new density, trail and all, not
+    // stretched from the laptop's pixels: four device pixels for each.
+    const QImage& after = controlsOf(*m_front).imgPaint->canvasImage();
+    QCOMPARE(after.devicePixelRatio(), 2.0);
+    QCOMPARE(after.size(), controlsOf(*m_front).imgPaint->size() * 2);
+    QVERIFY2(orangePixels(after) > 3 * trailBefore,
+             qPrintable(QStringLiteral("%1 trail pixels, %2 before")
+                            .arg(orangePixels(after))
+                            .arg(trailBefore)));
+}
+
+void TestScreens::fittedZoomFitsTheNextScreen()
+{
+    setScreens({screen("laptop", kLaptop), screen("projector", kProjector)});
+    open(kLaptop.center());
+    QTRY_VERIFY(covers(kLaptop));
+    QTest::keyClick(m_front, Qt::Key_F11);
+    QCOMPARE(m_front->size(), QSize(1280, 960));
+    pressNextScreen();
+    QTRY_COMPARE(m_back->geometry(), kProjector);
+    // Fitted again to the projector, and centred there.
+    QTRY_COMPARE(m_front->geometry(), QRect(240, 0, 1440, 1080));
+    pressNextScreen();
+    QTRY_COMPARE(m_back->geometry(), kLaptop);
+    QTRY_COMPARE(m_front->geometry(), QRect(0, 32, 1280, 960));
 }
 
 ZORBALET_WINDOW_TEST_MAIN(TestScreens)
