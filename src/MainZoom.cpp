@@ -4,9 +4,11 @@
 // and every view going on as they were.
 #include "Main.h"
 
+#include "PictureControl.h"
 #include "ViewActions.h"
 #include "model/ZoomSteps.h"
 #include "platform/ZoomLayout.h"
+#include "ui_frmMain.h"
 
 #include <QAction>
 #include <QEvent>
@@ -15,6 +17,12 @@
 void TfrmMain::createZoom()
 {
     m_zoom = new ZoomLayout(this);
+    // The title, drawn as text once zoomed: the embedded bold face at the
+    // bitmap's size and grey.
+    QFont title(QStringLiteral("Arial"));
+    title.setBold(true);
+    title.setPixelSize(31);
+    ui->Image3->setZoomedText(QStringLiteral("Zorbalet"), title, QColor(0x40, 0x40, 0x40));
     QAction* fit = m_views->add(ViewActions::Id::FitScreen, QStringLiteral("Přizpůsobit obrazovce"),
                                 QKeySequence(Qt::Key_F11), true);
     // Toggled by hand only: the check mark follows the zoom, however reached.

@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSvgRenderer>
 
 #include <cmath>
@@ -112,6 +113,8 @@ void PictureControl::paintEvent(QPaintEvent* event)
         m_svg->render(&painter, QRectF(QPointF(0, 0), naturalSize() * zoom));
     } else if (zoom == 1.0) {
         painter.drawPixmap(0, 0, m_pixmap);
+    } else if (!m_zoomedText.isEmpty()) {
+        paintZoomedText(painter);
     } else {
         painter.drawPixmap(QPointF(0, 0), zoomedPixmap(zoom));
     }
@@ -126,6 +129,30 @@ void PictureControl::paintEvent(QPaintEvent* event)
         overlay(painter);
         painter.restore();
     }
+}
+
+void PictureControl::setZoomedText(const QString& text, const QFont& font, QColor ink)
+{
+    m_zoomedText = text;
+    m_zoomedFont = font;
+    m_zoomedInk = ink;
+    update();
+}
+
+void PictureControl::paintZoomedText(QPainter& painter)
+{
+    // Placed as in the bitmap: the ink 5 px from the left, centred from top
+    // to bottom, straight on the window's background.
+    const double zoom = ZoomLayout::factor(this);
+    QPainterPath path;
+    path.addText(0, 0, m_zoomedFont, m_zoomedText);
+    const QRectF ink = path.boundingRect();
+    const QSizeF base = m_pixmap.deviceIndependentSize();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(zoom, zoom);
+    painter.translate(5.0 - ink.left(), (base.height() - ink.height()) / 2.0 - ink.top());
+    painter.fillPath(path, m_zoomedInk);
+    painter.resetTransform();
 }
 
 QPixmap PictureControl::zoomedPixmap(double zoom)

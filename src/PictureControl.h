@@ -34,6 +34,9 @@ public:
     void setSource(const QString& path);
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool on);
+    // A picture of one line of text, drawn as that text whenever the window
+    // is zoomed, so that it stays sharp at any size; at 1× the bitmap shows.
+    void setZoomedText(const QString& text, const QFont& font, QColor ink);
 
     // The picture at its natural size, or the canvas's image.
     QPixmap picture() const;
@@ -63,11 +66,15 @@ private:
     void sizeToPicture();
     qreal canvasRatio() const;
     QPixmap zoomedPixmap(double zoom);
+    void paintZoomedText(QPainter& painter);
 
     QString m_source;
     bool m_autoSize = false;
     QPixmap m_pixmap;
     QPixmap m_zoomed; // the bitmap at the window's zoom, made when first shown
+    QString m_zoomedText;
+    QFont m_zoomedFont;
+    QColor m_zoomedInk;
     std::unique_ptr<QSvgRenderer> m_svg;
     QImage m_image;
     std::unique_ptr<Canvas> m_canvas;

@@ -61,6 +61,8 @@ private slots:
     void zoomDuringFlightLandsOnItsTick_data();
     void zoomDuringFlightLandsOnItsTick();
     void backAtOneIsUnchanged();
+    void titleIsDrawnSharp_data();
+    void titleIsDrawnSharp();
 };
 
 void TestZoom::initTestCase()
@@ -239,6 +241,36 @@ void TestZoom::backAtOneIsUnchanged()
             if (after.pixel(x, y) != before.pixel(x, y))
                 QVERIFY2(ticks.contains(QPoint(x, y)),
                          qPrintable(QStringLiteral("(%1, %2) differs").arg(x).arg(y)));
+}
+
+void TestZoom::titleIsDrawnSharp_data()
+{
+    QTest::addColumn<double>("k");
+    QTest::newRow("1×, the bitmap") << 1.0;
+    QTest::newRow("1,5") << 1.5;
+    QTest::newRow("1,8") << 1.8;
+}
+
+// Zoomed, the title is drawn as text: its letters' insides are the title's
+// one grey, which a scaled bitmap, blurred and carrying the artwork's
+// compression noise, has almost nowhere.
+void TestZoom::titleIsDrawnSharp()
+{
+    QFETCH(double, k);
+    Shown shown(QSize(1920, 1080));
+    shown.main->setZoom(k);
+    QWidget* title = shown.main->findChild<QWidget*>(QStringLiteral("Image3"));
+    QVERIFY(title);
+    const QImage image = title->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += image.pixel(x, y) == qRgb(0x40, 0x40, 0x40);
+    const double share = double(ink) / (image.width() * image.height());
+    if (k == 1.0)
+        QVERIFY2(share < 0.05, qPrintable(QString::number(share)));
+    else
+        QVERIFY2(share > 0.15, qPrintable(QString::number(share)));
 }
 
 ZORBALET_WINDOW_TEST_MAIN(TestZoom)
