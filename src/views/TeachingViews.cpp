@@ -321,6 +321,11 @@ void TeachingViews::paintMarks(QPainter& painter, const LoggedShot& shot, double
         if (touchesClip(painter, reach))
             marks.append(mark);
     }
+    // A tick repaints a few small areas: each part is drawn only where it
+    // reaches one of them.
+    const auto dotArea = [](QPoint centre) {
+        return QRect(centre - QPoint(kMarkPad, kMarkPad), centre + QPoint(kMarkPad, kMarkPad));
+    };
 
     // Lines and ticks crisp, one pixel wide; the dots round.
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -328,20 +333,26 @@ void TeachingViews::paintMarks(QPainter& painter, const LoggedShot& shot, double
     dashed.setDashPattern({3, 3});
     QPen tick(colour, 1);
     for (const QPoint& mark : marks) {
-        if (joinDropped) {
+        const QPoint onAxis(axisX, mark.y());
+        if (joinDropped && touchesClip(painter, QRect(onAxis, mark).normalized())) {
             painter.setPen(dashed);
-            painter.drawLine(QPoint(axisX, mark.y()), mark);
+            painter.drawLine(onAxis, mark);
         }
         // Stands on the ground line, clear of the distance numbers under it.
-        painter.setPen(tick);
-        painter.drawLine(QPoint(mark.x(), groundY - kAxisHalf - kGroundTick),
-                         QPoint(mark.x(), groundY - kAxisHalf - 1));
+        const QPoint top(mark.x(), groundY - kAxisHalf - kGroundTick);
+        const QPoint bottom(mark.x(), groundY - kAxisHalf - 1);
+        if (touchesClip(painter, QRect(top, bottom))) {
+            painter.setPen(tick);
+            painter.drawLine(top, bottom);
+        }
     }
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (const QPoint& mark : marks) {
-        paintDot(painter, mark, colour);
-        if (joinDropped)
-            paintDot(painter, QPoint(axisX, mark.y()), colour);
+        if (touchesClip(painter, dotArea(mark)))
+            paintDot(painter, mark, colour);
+        const QPoint onAxis(axisX, mark.y());
+        if (joinDropped && touchesClip(painter, dotArea(onAxis)))
+            paintDot(painter, onAxis, colour);
     }
 }
 
