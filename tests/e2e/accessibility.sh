@@ -122,15 +122,7 @@ xdotool key space # the focus is on Pauza now
 expect_said "Pokračovat" "the shot paused"
 # Back from another window, as with Alt+Tab: the program's one window is
 # announced once, with the focus in it.
-xmessage -geometry 300x100+10+10 "Jiné okno" >"$E2E_TMP/xmessage.log" 2>&1 &
-E2E_HELPERS+=($!)
-other_active() {
-    local other
-    other=$(xdotool search --onlyvisible --class Xmessage 2>/dev/null | head -n 1) || return 1
-    [[ -n "$other" ]] && xdotool windowactivate "$other" 2>/dev/null &&
-        [[ "$(xdotool getactivewindow 2>/dev/null)" == "$other" ]]
-}
-e2e_wait_until "$E2E_TIMEOUT" other_active || e2e_fail "the other window never had the keyboard"
+e2e_other_window 300x100+10+10
 mark=$(heard | wc -l)
 xdotool windowactivate "$E2E_BACK"
 expect_said "Pokračovat tlačítko" "the window after coming back"

@@ -172,7 +172,9 @@ e2e_start_program() {
 # simulation is a widget, not a window of its own, so only its pixels tell
 # where it is. Where the screen is smaller than the simulation, the box
 # covers the screen that way, and the simulation's top-left is taken to be
-# the screen's; a test there checks what the screen shows.
+# the screen's; a test there checks what the screen shows. With several
+# monitors on one X screen, E2E_BACK_GEOMETRY ("X Y WIDTH HEIGHT") names the
+# monitor the window must cover instead.
 e2e_find_windows() {
     # shellcheck disable=SC2034 # the answer names WINDOW and SCREEN too
     local win geometry WINDOW X Y WIDTH=0 HEIGHT=0 SCREEN box
@@ -182,11 +184,23 @@ e2e_find_windows() {
         # A window may go away between the search and this question.
         geometry=$(xdotool getwindowgeometry --shell "$win" 2>/dev/null) || continue
         eval "$geometry"
-        if ((WIDTH == E2E_SCREEN_W && HEIGHT == E2E_SCREEN_H)); then E2E_BACK=$win; fi
+        if [[ -n "${E2E_BACK_GEOMETRY:-}" ]]; then
+            [[ "$X $Y $WIDTH $HEIGHT" == "$E2E_BACK_GEOMETRY" ]] && E2E_BACK=$win
+        elif ((WIDTH == E2E_SCREEN_W && HEIGHT == E2E_SCREEN_H)); then
+            E2E_BACK=$win
+        fi
     done
     [[ -n "$E2E_BACK" ]] || return 1
     box=$(e2e_simulation_box) || return 1
     E2E_MAIN=$E2E_BACK E2E_MAIN_X=${box%,*} E2E_MAIN_Y=${box#*,}
+}
+
+# e2e_lit_box FILE: WxH+X+Y around everything in the picture that is not
+# black. A black border goes on first, so that a picture with no black left
+# still has a black corner to trim against.
+e2e_lit_box() {
+    convert "$1" -bordercolor black -border 1 -format %@ info: 2>/dev/null |
+        awk -F'[x+]' '{ printf "%dx%d+%d+%d", $1, $2, $3 - 1, $4 - 1 }'
 }
 
 # e2e_simulation_box: the simulation's top-left on the screen now, as X,Y;
@@ -195,11 +209,9 @@ e2e_find_windows() {
 e2e_simulation_box() {
     local box w h x y
     e2e_screenshot "$E2E_TMP/find.png"
-    # A black border first, so that a screen with no black left still has a
-    # black corner to trim against.
-    box=$(convert "$E2E_TMP/find.png" -bordercolor black -border 1 -format %@ info: 2>/dev/null)
+    box=$(e2e_lit_box "$E2E_TMP/find.png")
     [[ "$box" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
-    w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=$((BASH_REMATCH[3] - 1)) y=$((BASH_REMATCH[4] - 1))
+    w=${BASH_REMATCH[1]} h=${BASH_REMATCH[2]} x=${BASH_REMATCH[3]} y=${BASH_REMATCH[4]}
     e2e_box_fits "$w" "$x" 800 "$E2E_SCREEN_W" && e2e_box_fits "$h" "$y" 600 "$E2E_SCREEN_H" ||
         return 1
     echo "$x,$y"
@@ -233,13 +245,50 @@ e2e_watch_focus() {
 # e2e_keys KEY…: one key at a time, as a user types them.
 e2e_keys() { xdotool key --delay 60 "$@"; }
 
-# e2e_picture_settled: the simulation no longer changes: two screenshots a
-# moment apart are equal; the later one stays in $E2E_TMP/b.png.
+# e2e_other_window GEOMETRY: another program's window (xmessage) at GEOMETRY
+# (WxH+X+Y), waited for until it has the keyboard, as after Alt+Tab.
+e2e_other_window() {
+    xmessage -geometry "$1" "Jiné okno" >"$E2E_TMP/xmessage.log" 2>&1 &
+    E2E_HELPERS+=($!)
+    e2e_wait_until "$E2E_TIMEOUT" e2e_other_active || e2e_fail "the other window never had the keyboard"
+}
+e2e_other_active() {
+    local other
+    other=$(xdotool search --onlyvisible --class Xmessage 2>/dev/null | head -n 1) || return 1
+    [[ -n "$other" ]] && xdotool windowactivate "$other" 2>/dev/null &&
+        [[ "$(xdotool getactivewindow 2>/dev/null)" == "$other" ]]
+}
+
+# e2e_picture_settled [screen]: the simulation (or, with "screen", the whole
+# screen) no longer changes: two screenshots a moment apart are equal; the
+# later one stays in $E2E_TMP/b.png.
 e2e_picture_settled() {
-    e2e_window_screenshot "$E2E_TMP/a.png"
+    local shot=e2e_window_screenshot
+    [[ "${1:-}" == screen ]] && shot=e2e_screenshot
+    "$shot" "$E2E_TMP/a.png"
     sleep 0.3
-    e2e_window_screenshot "$E2E_TMP/b.png"
+    "$shot" "$E2E_TMP/b.png"
     [[ $(compare -metric AE "$E2E_TMP/a.png" "$E2E_TMP/b.png" null: 2>&1) == 0 ]]
+}
+
+# e2e_check_in_front WHEN: the backdrop is black all round the simulation, and
+# the simulation's own colour shows just inside each of its edges.
+e2e_check_in_front() {
+    local right=$((E2E_MAIN_X + 800)) bottom=$((E2E_MAIN_Y + 600)) mid_x=$((E2E_MAIN_X + 400)) \
+        mid_y=$((E2E_MAIN_Y + 300)) outside inside
+    outside=("20,20" "$((E2E_SCREEN_W - 20)),$((E2E_SCREEN_H - 20))" "$((E2E_MAIN_X - 1)),$mid_y"
+        "$right,$mid_y" "$mid_x,$((E2E_MAIN_Y - 1))" "$mid_x,$bottom")
+    inside=("$mid_x,$((E2E_MAIN_Y + 10))" "$((E2E_MAIN_X + 2)),$mid_y" "$((right - 3)),$mid_y"
+        "$mid_x,$((bottom - 3))")
+    e2e_screenshot "$E2E_TMP/front.png"
+    local -a colours
+    read -ra colours < <(e2e_pixels_of "$E2E_TMP/front.png" "${outside[@]}" "${inside[@]}")
+    local i want
+    for i in "${!colours[@]}"; do
+        if ((i < ${#outside[@]})); then want=000000; else want=F7F7EF; fi
+        [[ "${colours[i]}" == "$want" ]] || e2e_fail "$1: screen (${outside[*]} ${inside[*]}) reads (${colours[*]}): pixel $((i + 1)) should be #$want"
+    done
+    e2e_ok "$1: black backdrop all round, the simulation in front"
 }
 
 # e2e_click_screen X Y / e2e_click X Y: a left click at a screen point, or at

@@ -16,28 +16,18 @@ e2e_wait_until "$E2E_TIMEOUT" e2e_main_active || e2e_fail "the window is not act
 # On the backdrop at every size of the window, where it lights up nothing.
 xdotool mousemove 5 5
 
-# screen_settled: two screenshots a moment apart are equal; the later one
-# stays in $E2E_TMP/d.png.
-screen_settled() {
-    e2e_screenshot "$E2E_TMP/c.png"
-    sleep 0.3
-    e2e_screenshot "$E2E_TMP/d.png"
-    [[ $(compare -metric AE "$E2E_TMP/c.png" "$E2E_TMP/d.png" null: 2>&1) == 0 ]]
-}
-# box FILE: WxH+X+Y around everything on the screen that is not black.
-box() { convert "$1" -bordercolor black -border 1 -format %@ info: | awk -F'[x+]' '{ printf "%dx%d+%d+%d", $1, $2, $3 - 1, $4 - 1 }'; }
 orange() { e2e_count_colour "$1" FF9900 "$2" "$3" "$4" "$5"; }
 
 e2e_log "F11, then a default shot"
 e2e_keys F11
-e2e_wait_until "$E2E_TIMEOUT" screen_settled || e2e_fail "the fitted window never settled"
-[[ $(box "$E2E_TMP/d.png") == 1440x1080+240+0 ]] ||
-    e2e_fail "F11: the window is at $(box "$E2E_TMP/d.png"), not 1440x1080+240+0"
+e2e_wait_until "$E2E_TIMEOUT" e2e_picture_settled screen || e2e_fail "the fitted window never settled"
+[[ $(e2e_lit_box "$E2E_TMP/b.png") == 1440x1080+240+0 ]] ||
+    e2e_fail "F11: the window is at $(e2e_lit_box "$E2E_TMP/b.png"), not 1440x1080+240+0"
 e2e_ok "F11: 1440x1080 at (240, 0)"
 e2e_keys Tab space
 sleep 1.5
-e2e_wait_until "$E2E_TIMEOUT" screen_settled || e2e_fail "the shot never landed"
-fitted=$(orange "$E2E_TMP/d.png" 240 0 1440 1080)
+e2e_wait_until "$E2E_TIMEOUT" e2e_picture_settled screen || e2e_fail "the shot never landed"
+fitted=$(orange "$E2E_TMP/b.png" 240 0 1440 1080)
 # The trail at 1× has some 1100 orange pixels; at 1,8 its length and its
 # width both grow.
 ((fitted > 3000)) || e2e_fail "fitted: only $fitted trail pixels"
@@ -45,10 +35,10 @@ e2e_ok "fitted: the shot landed, $fitted trail pixels"
 e2e_save_doc screenshot-projector-fit.png
 
 e2e_keys F11
-e2e_wait_until "$E2E_TIMEOUT" screen_settled || e2e_fail "the window never settled at 1x"
-[[ $(box "$E2E_TMP/d.png") == 800x600+560+240 ]] ||
-    e2e_fail "F11 again: the window is at $(box "$E2E_TMP/d.png"), not 800x600+560+240"
-convert "$E2E_TMP/d.png" -crop 800x600+560+240 +repage "$E2E_TMP/one.png"
+e2e_wait_until "$E2E_TIMEOUT" e2e_picture_settled screen || e2e_fail "the window never settled at 1x"
+[[ $(e2e_lit_box "$E2E_TMP/b.png") == 800x600+560+240 ]] ||
+    e2e_fail "F11 again: the window is at $(e2e_lit_box "$E2E_TMP/b.png"), not 800x600+560+240"
+convert "$E2E_TMP/b.png" -crop 800x600+560+240 +repage "$E2E_TMP/one.png"
 back=$(orange "$E2E_TMP/one.png" 0 0 800 600)
 ((back > 500)) || e2e_fail "at 1x again: only $back trail pixels"
 e2e_ok "F11 again: 800x600 in the middle, the trail still there ($back pixels)"

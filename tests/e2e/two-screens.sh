@@ -30,32 +30,14 @@ xrandr --setmonitor projector 1920/508x1080/286+1280+0 none >/dev/null
 # The window manager reads the monitors when it starts.
 e2e_start_wm
 
-# The screen the window should cover, as "X Y WIDTH HEIGHT".
-expected=
-
-# lib.sh looks for a window as large as the whole X screen; here it is as
-# large as one of its monitors. The simulation is found by its pixels as
-# there: the box of everything on the desktop that is not black.
-e2e_find_windows() {
-    # shellcheck disable=SC2034 # the answer names WINDOW and SCREEN too
-    local win geometry WINDOW X Y WIDTH=0 HEIGHT=0 SCREEN box
-    kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the program ended early: $(cat "$E2E_TMP/program.log")"
-    E2E_BACK='' E2E_MAIN='' E2E_MAIN_X='' E2E_MAIN_Y=''
-    for win in $(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
-        geometry=$(xdotool getwindowgeometry --shell "$win" 2>/dev/null) || continue
-        eval "$geometry"
-        if [[ "$X $Y $WIDTH $HEIGHT" == "$expected" ]]; then E2E_BACK=$win; fi
-    done
-    [[ -n "$E2E_BACK" ]] || return 1
-    box=$(e2e_simulation_box) || return 1
-    E2E_MAIN=$E2E_BACK E2E_MAIN_X=${box%,*} E2E_MAIN_Y=${box#*,}
-}
+# lib.sh finds the window that covers E2E_BACK_GEOMETRY, one monitor of the
+# X screen as "X Y WIDTH HEIGHT", and the simulation by its pixels.
 
 # on SCREEN…: waits until the window covers the screen and the simulation is
 # centred on it, and nothing shows on the rest of the desktop.
 on() {
     local x=$1 y=$2 w=$3 h=$4 where
-    expected="$*"
+    E2E_BACK_GEOMETRY="$*"
     e2e_wait_until "$E2E_TIMEOUT" e2e_find_windows || {
         where=$(for win in $(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null); do
             xdotool getwindowgeometry "$win" | tr '\n' ' '
@@ -90,7 +72,7 @@ quit() {
 
 e2e_log "pointer on the projector: the program opens there"
 xdotool mousemove 2240 540
-expected="${projector[*]}"
+E2E_BACK_GEOMETRY="${projector[*]}"
 e2e_start_program "$1"
 on "${projector[@]}"
 [[ $(e2e_count_other "$E2E_TMP/find.png" 000000 "${laptop[@]}") -eq 0 ]] ||
@@ -100,7 +82,7 @@ quit
 
 e2e_log "pointer on the laptop: the program opens there"
 xdotool mousemove 640 512
-expected="${laptop[*]}"
+E2E_BACK_GEOMETRY="${laptop[*]}"
 e2e_start_program "$1"
 on "${laptop[@]}"
 [[ $(e2e_count_other "$E2E_TMP/find.png" 000000 "${projector[@]}") -eq 0 ]] ||

@@ -114,21 +114,7 @@ check_in_front() {
     local want_x=$(((E2E_SCREEN_W - 800) / 2)) want_y=$(((E2E_SCREEN_H - 600) / 2))
     [[ "$E2E_MAIN_X,$E2E_MAIN_Y" == "$want_x,$want_y" ]] ||
         e2e_fail "$1: the simulation is at ($E2E_MAIN_X,$E2E_MAIN_Y), not centred at ($want_x,$want_y)"
-    local right=$((E2E_MAIN_X + 800)) bottom=$((E2E_MAIN_Y + 600)) mid_x=$((E2E_MAIN_X + 400)) \
-        mid_y=$((E2E_MAIN_Y + 300))
-    local -a outside=("20,20" "$((E2E_SCREEN_W - 20)),$((E2E_SCREEN_H - 20))" "$((E2E_MAIN_X - 1)),$mid_y"
-        "$right,$mid_y" "$mid_x,$((E2E_MAIN_Y - 1))" "$mid_x,$bottom")
-    local -a inside=("$mid_x,$((E2E_MAIN_Y + 10))" "$((E2E_MAIN_X + 2)),$mid_y" "$((right - 3)),$mid_y"
-        "$mid_x,$((bottom - 3))")
-    e2e_screenshot "$E2E_TMP/front.png"
-    local -a colours
-    read -ra colours < <(e2e_pixels_of "$E2E_TMP/front.png" "${outside[@]}" "${inside[@]}")
-    local i want
-    for i in "${!colours[@]}"; do
-        if ((i < ${#outside[@]})); then want=000000; else want=F7F7EF; fi
-        [[ "${colours[i]}" == "$want" ]] || e2e_fail "$1: screen (${outside[*]} ${inside[*]}) reads (${colours[*]}): pixel $((i + 1)) should be #$want"
-    done
-    e2e_ok "$1: centred, black all round, the simulation in front"
+    e2e_check_in_front "$1"
 }
 
 shot=$E2E_TMP/window.png

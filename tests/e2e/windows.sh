@@ -9,7 +9,6 @@
 E2E_SCREEN=1280x1024
 source "$(dirname "$0")/lib.sh"
 
-window_colour=F7F7EF
 e2e_setup "$@"
 
 e2e_log "the simulation is centred on the ${E2E_SCREEN} screen"
@@ -19,26 +18,6 @@ want_x=$(((E2E_SCREEN_W - 800) / 2)) want_y=$(((E2E_SCREEN_H - 600) / 2))
 e2e_ok "top-left at ($E2E_MAIN_X,$E2E_MAIN_Y)"
 
 e2e_wait_painted
-
-# check_in_front WHEN: the backdrop is black all round the simulation, and
-# the simulation's own colour shows just inside each of its edges.
-check_in_front() {
-    local right=$((E2E_MAIN_X + 800)) bottom=$((E2E_MAIN_Y + 600)) mid_x=$((E2E_MAIN_X + 400)) \
-        mid_y=$((E2E_MAIN_Y + 300)) outside inside
-    outside=("20,20" "$((E2E_SCREEN_W - 20)),$((E2E_SCREEN_H - 20))" "$((E2E_MAIN_X - 1)),$mid_y"
-        "$right,$mid_y" "$mid_x,$((E2E_MAIN_Y - 1))" "$mid_x,$bottom")
-    inside=("$mid_x,$((E2E_MAIN_Y + 10))" "$((E2E_MAIN_X + 2)),$mid_y" "$((right - 3)),$mid_y"
-        "$mid_x,$((bottom - 3))")
-    e2e_screenshot "$E2E_TMP/front.png"
-    local -a colours
-    read -ra colours < <(e2e_pixels_of "$E2E_TMP/front.png" "${outside[@]}" "${inside[@]}")
-    local i want
-    for i in "${!colours[@]}"; do
-        if ((i < ${#outside[@]})); then want=000000; else want=$window_colour; fi
-        [[ "${colours[i]}" == "$want" ]] || e2e_fail "$1: screen (${outside[*]} ${inside[*]}) reads (${colours[*]}): pixel $((i + 1)) should be #$want"
-    done
-    e2e_ok "$1: black backdrop all round, the simulation in front"
-}
 
 # keyboard_reaches_simulation WHEN: End moves the height slider, which has
 # the keyboard at start, to 10 m, and the height text below the picture
@@ -58,7 +37,7 @@ keyboard_reaches_simulation() {
     e2e_ok "$1: the keyboard reaches the simulation"
 }
 
-check_in_front "at start"
+e2e_check_in_front "at start"
 
 e2e_log "the desktop knows one window, with the program's title and class"
 mapfile -t windows < <(xdotool search --onlyvisible --pid "$E2E_PID")
@@ -75,21 +54,12 @@ keyboard_reaches_simulation "at start"
 e2e_save_doc screenshot-start.png
 
 e2e_log "another window over the program, then the program activated again, as a task switcher does"
-xmessage -geometry "400x200+$((E2E_MAIN_X - 150))+$((E2E_MAIN_Y + 200))" "Jiné okno" \
-    >"$E2E_TMP/xmessage.log" 2>&1 &
-E2E_HELPERS+=($!)
-other_active() {
-    local other
-    other=$(xdotool search --onlyvisible --class Xmessage 2>/dev/null | head -n 1) || return 1
-    [[ -n "$other" ]] && xdotool windowactivate "$other" 2>/dev/null &&
-        [[ "$(xdotool getactivewindow 2>/dev/null)" == "$other" ]]
-}
-e2e_wait_until "$E2E_TIMEOUT" other_active || e2e_fail "the other window never had the keyboard"
+e2e_other_window "400x200+$((E2E_MAIN_X - 150))+$((E2E_MAIN_Y + 200))"
 xdotool windowactivate "$E2E_BACK" 2>/dev/null || true
 e2e_wait_until "$E2E_TIMEOUT" e2e_main_active ||
     e2e_fail "after activating the program the active window is $(xdotool getactivewindow), not $E2E_BACK"
 e2e_stop "${E2E_HELPERS[-1]}"
-check_in_front "after activating the program again"
+e2e_check_in_front "after activating the program again"
 keyboard_reaches_simulation "after activating the program again"
 
 e2e_log "a click on the black area keeps the simulation in front"
@@ -97,7 +67,7 @@ e2e_click_screen 20 20
 sleep 0.3
 e2e_wait_until "$E2E_TIMEOUT" e2e_main_active ||
     e2e_fail "after a click on the black area the active window is $(xdotool getactivewindow), not $E2E_BACK"
-check_in_front "after a click on the black area"
+e2e_check_in_front "after a click on the black area"
 keyboard_reaches_simulation "after a click on the black area"
 
 e2e_log "a click on the close glyph ends the program with exit code 0"
