@@ -66,6 +66,31 @@ QPoint markAt(const SceneGeometry::Frame& frame, const FlightModel& launch, doub
     return {imageX(frame, launch.distanceAt(time)), imageY(frame, launch.heightAt(time))};
 }
 
+// Where one mark's parts are drawn: its dot, its tick standing on the
+// ground line, and, with the dropped ball, the dashed line to the vertical
+// axis and the dot there. A tick repaints these areas, and painting draws
+// each part only where a repaint reaches it.
+struct MarkParts
+{
+    QPoint onAxis;
+    QRect dot;
+    QRect tick;
+    QRect joinLine;
+    QRect onAxisDot;
+};
+
+MarkParts markParts(QPoint mark, int axisX, int groundY)
+{
+    const auto dotArea = [](QPoint centre) {
+        return QRect(centre - QPoint(kMarkPad, kMarkPad), centre + QPoint(kMarkPad, kMarkPad));
+    };
+    const QPoint onAxis(axisX, mark.y());
+    return {onAxis, dotArea(mark),
+            QRect(QPoint(mark.x(), groundY - kAxisHalf - kGroundTick),
+                  QPoint(mark.x(), groundY - kAxisHalf - 1)),
+            QRect(onAxis, mark).normalized(), dotArea(onAxis)};
+}
+
 // Whether anything drawn inside the rectangle would reach the screen: a tick
 // repaints a few small areas, and what lies elsewhere need not be drawn.
 bool touchesClip(const QPainter& painter, const QRect& rect)
@@ -152,20 +177,17 @@ QRegion TeachingViews::marksRegion(double after, double upTo) const
     const FlightModel launch = shot->launch();
     const int groundY = imageY(frame, 0.0);
     const int axisX = imageX(frame, 0.0);
-    const int dot = kMarkPad;
     QRegion region;
     for (int k = 1; k <= shot->marks->count && shot->marks->timeOf(k) <= upTo; ++k) {
         if (shot->marks->timeOf(k) <= after)
             continue;
-        const QPoint mark = markAt(frame, launch, shot->marks->timeOf(k));
-        region += QRect(mark - QPoint(dot, dot), mark + QPoint(dot, dot));
-        region += QRect(QPoint(mark.x(), groundY - kAxisHalf - kGroundTick),
-                        QPoint(mark.x(), groundY - kAxisHalf - 1));
+        const MarkParts parts =
+            markParts(markAt(frame, launch, shot->marks->timeOf(k)), axisX, groundY);
+        region += parts.dot;
+        region += parts.tick;
         if (m_drop->isChecked()) {
-            region +=
-                QRect(QPoint(axisX - dot, mark.y() - dot), QPoint(axisX + dot, mark.y() + dot));
-            region += QRect(QPoint(std::min(axisX, mark.x()), mark.y()),
-                            QPoint(std::max(axisX, mark.x()), mark.y()));
+            region += parts.onAxisDot;
+            region += parts.joinLine;
         }
     }
     return region;
@@ -321,38 +343,30 @@ void TeachingViews::paintMarks(QPainter& painter, const LoggedShot& shot, double
         if (touchesClip(painter, reach))
             marks.append(mark);
     }
-    // A tick repaints a few small areas: each part is drawn only where it
-    // reaches one of them.
-    const auto dotArea = [](QPoint centre) {
-        return QRect(centre - QPoint(kMarkPad, kMarkPad), centre + QPoint(kMarkPad, kMarkPad));
-    };
-
     // Lines and ticks crisp, one pixel wide; the dots round.
     painter.setRenderHint(QPainter::Antialiasing, false);
     QPen dashed(colour, 1);
     dashed.setDashPattern({3, 3});
     QPen tick(colour, 1);
     for (const QPoint& mark : marks) {
-        const QPoint onAxis(axisX, mark.y());
-        if (joinDropped && touchesClip(painter, QRect(onAxis, mark).normalized())) {
+        const MarkParts parts = markParts(mark, axisX, groundY);
+        if (joinDropped && touchesClip(painter, parts.joinLine)) {
             painter.setPen(dashed);
-            painter.drawLine(onAxis, mark);
+            painter.drawLine(parts.onAxis, mark);
         }
         // Stands on the ground line, clear of the distance numbers under it.
-        const QPoint top(mark.x(), groundY - kAxisHalf - kGroundTick);
-        const QPoint bottom(mark.x(), groundY - kAxisHalf - 1);
-        if (touchesClip(painter, QRect(top, bottom))) {
+        if (touchesClip(painter, parts.tick)) {
             painter.setPen(tick);
-            painter.drawLine(top, bottom);
+            painter.drawLine(parts.tick.topLeft(), parts.tick.bottomLeft());
         }
     }
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (const QPoint& mark : marks) {
-        if (touchesClip(painter, dotArea(mark)))
+        const MarkParts parts = markParts(mark, axisX, groundY);
+        if (touchesClip(painter, parts.dot))
             paintDot(painter, mark, colour);
-        const QPoint onAxis(axisX, mark.y());
-        if (joinDropped && touchesClip(painter, dotArea(onAxis)))
-            paintDot(painter, onAxis, colour);
+        if (joinDropped && touchesClip(painter, parts.onAxisDot))
+            paintDot(painter, parts.onAxis, colour);
     }
 }
 
