@@ -58,8 +58,11 @@ ball=(390 455 7 4)
 at_muzzle=(125 213 20 16)
 trail=FF9900
 
+# The trail is counted exactly, so the picture must have settled: the ball
+# may show at the landing point a moment before the last stroke of the trail.
 landed() {
-    e2e_window_screenshot "$E2E_TMP/shot.png"
+    e2e_picture_settled || return 1
+    cp "$E2E_TMP/b.png" "$E2E_TMP/shot.png"
     [[ $(e2e_count_colour "$E2E_TMP/shot.png" 000000 "${ball[@]}") -eq $((ball[2] * ball[3])) ]]
 }
 trail_pixels() { e2e_count_colour "$E2E_TMP/shot.png" "$trail" "${picture[@]}"; }
@@ -103,7 +106,7 @@ e2e_ok "the ball landed at 221.31 m on the projector, a trail of $on_projector p
 e2e_log "Shift+F11 again: back on the laptop, the trail as it was"
 e2e_keys shift+F11
 on "${laptop[@]}"
-landed || e2e_fail "the ball is no longer at the landing point"
+e2e_wait_until "$E2E_TIMEOUT" landed || e2e_fail "the ball is no longer at the landing point"
 [[ $(trail_pixels) -eq $on_projector ]] ||
     e2e_fail "the trail has $(trail_pixels) pixels back on the laptop, $on_projector on the projector"
 e2e_ok "the ball and the trail of $on_projector pixels are still there"
@@ -113,7 +116,7 @@ e2e_keys shift+F11
 on "${projector[@]}"
 xrandr --delmonitor projector >/dev/null
 on "${laptop[@]}"
-if ! landed || [[ $(trail_pixels) -ne $on_projector ]]; then e2e_fail "the shot did not come along"; fi
+if ! e2e_wait_until "$E2E_TIMEOUT" landed || [[ $(trail_pixels) -ne $on_projector ]]; then e2e_fail "the shot did not come along"; fi
 e2e_ok "the window covers the laptop again, with the shot"
 quit
 e2e_ok "exit code 0"
