@@ -7,6 +7,7 @@
 // With --pacat, the same from the start of PulseAudio's own player, pacat,
 // given the recording from its first loud sample and asked for 20 ms of
 // latency: the floor that the server and its null sink set on this machine.
+// Both start only once the sink keeps pace with the recorder.
 #include "Application.h"
 #include "BenchStats.h"
 #include "FormControls.h"
@@ -29,6 +30,7 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kLoud = 256; // of 32767: well above the null sink's silence (0)
 constexpr int kPatienceMs = 10000;
+constexpr int kSettledSinkUs = 20000;
 
 // Milliseconds from a sound's first sample to its first loud one.
 double leadingSilenceMs(const char* samples, qsizetype bytes, int rate, int channels)
@@ -47,6 +49,24 @@ int recordingStreams()
     if (!pactl.waitForFinished(kPatienceMs) || pactl.exitCode() != 0)
         return -1;
     return int(pactl.readAllStandardOutput().count('\n'));
+}
+
+// The null sink's latency in microseconds, as the server reports it, or -1.
+// With nobody listening it works ahead in blocks of up to 2 s; a sound
+// started before it has caught up with the clock waits out that block.
+int sinkLatencyUs()
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sinks")});
+    if (!pactl.waitForFinished(kPatienceMs) || pactl.exitCode() != 0)
+        return -1;
+    const QString text = QString::fromUtf8(pactl.readAllStandardOutput());
+    const qsizetype at = text.indexOf(QStringLiteral("Latency: "));
+    if (at < 0)
+        return -1;
+    bool ok = false;
+    const int usec = text.mid(at + 9).section(QLatin1Char(' '), 0, 0).toInt(&ok);
+    return ok ? usec : -1;
 }
 
 } // namespace
@@ -88,7 +108,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_sound: parec does not record the null sink's monitor\n");
         return 1;
     }
-    QTest::qWait(500);
+    // The recorder asks for 5-ms blocks; once the sink has used up what it
+    // had worked ahead, a new sound reaches the monitor within a block.
+    if (!QTest::qWaitFor(
+            [] {
+                const int usec = sinkLatencyUs();
+                return usec >= 0 && usec < kSettledSinkUs;
+            },
+            kPatienceMs)) {
+        std::fprintf(stderr, "bench_sound: the null sink still works %d µs ahead\n",
+                     sinkLatencyUs());
+        return 1;
+    }
     parec.readAllStandardOutput();
 
     QElapsedTimer since;

@@ -2,7 +2,6 @@
 
 #include "platform/SoundOutput.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
@@ -11,9 +10,16 @@
 #include <memory>
 
 class QAudioSink;
+class QIODevice;
 
 // Plays through Qt Multimedia on the default audio output. Without an audio
 // output it takes no sound.
+//
+// The samples are written to the sink as it has room for them, rather than
+// read by the sink itself: Qt's PulseAudio sink reads one 20-ms period per
+// turn of the event loop and the server starts playing only once the whole
+// buffer is full, some 60 ms after the click; written at once, the buffer
+// is full and plays at once.
 class QtSoundOutput : public QObject, public SoundOutput
 {
     Q_OBJECT
@@ -30,11 +36,16 @@ public:
 
 private:
     void onStateChanged();
+    void feed();
+    bool allFed() const { return m_fed >= m_samples.size(); }
+    void drain();
     void closeOncePlayedOut();
 
     std::unique_ptr<QAudioSink> m_sink;
+    QIODevice* m_input = nullptr; // the sink's, valid while it plays
     QByteArray m_samples;
-    QBuffer m_buffer;
+    qsizetype m_fed = 0;
+    QTimer m_feedTimer;
     qint64 m_durationUs = 0;
     QTimer m_drainPoll;
     QElapsedTimer m_drainingFor;
