@@ -108,8 +108,7 @@ void paintDot(QPainter& painter, QPoint pixel, const QColor& colour)
 
 TeachingViews::TeachingViews(QWidget* window, ViewActions& views, const Shot& shot, ShotLog& log,
                              const Scene& scene)
-    : QObject(window), m_window(window), m_shot(shot), m_log(log), m_scene(scene),
-      m_formula(std::make_unique<FormulaText>(face(kSolutionPixels)))
+    : QObject(window), m_window(window), m_shot(shot), m_log(log), m_scene(scene)
 {
     setObjectName(QStringLiteral("teachingViews"));
     m_solution = views.add(ViewActions::Id::WorkedSolution, QStringLiteral("Výpočet"),
@@ -231,6 +230,15 @@ void TeachingViews::refreshSolution()
     repaint();
 }
 
+const FormulaText& TeachingViews::formula() const
+{
+    // Its face is read from the embedded font file: a start with the view
+    // off need not pay for that.
+    if (!m_formula)
+        m_formula = std::make_unique<FormulaText>(face(kSolutionPixels));
+    return *m_formula;
+}
+
 void TeachingViews::repaint() const
 {
     m_scene.picture->update();
@@ -266,7 +274,7 @@ QRect TeachingViews::solutionBox(const QStringList& lines) const
     const QFontMetrics metrics(face(kSolutionPixels));
     qreal widest = 0.0;
     for (const QString& line : lines)
-        widest = std::max(widest, m_formula->width(line));
+        widest = std::max(widest, formula().width(line));
     const int width = int(std::ceil(widest)) + 2 * kPaddingX;
     const int height = int(lines.size()) * (metrics.height() + kLineGap) - kLineGap + 2 * kPaddingY;
     const QPoint corner = m_scene.panelCorner - m_scene.frame->paintPos;
@@ -432,7 +440,7 @@ void TeachingViews::paintSolution(QPainter& painter) const
     painter.setRenderHint(QPainter::Antialiasing, true);
     int baseline = box.top() + kPaddingY + metrics.ascent();
     for (const QString& line : lines) {
-        m_formula->draw(painter, QPointF(box.left() + kPaddingX, baseline), line);
+        formula().draw(painter, QPointF(box.left() + kPaddingX, baseline), line);
         baseline += metrics.height() + kLineGap;
     }
 }

@@ -81,6 +81,7 @@ private:
     const LoggedShot* currentShot() const;
     double visibleDistance() const;
     QRect solutionBox(const QStringList& lines) const;
+    const FormulaText& formula() const;
 
     QWidget* m_window;
     const Shot& m_shot;
@@ -89,7 +90,7 @@ private:
     QAction* m_solution = nullptr;
     QAction* m_drop = nullptr;
     QAction* m_marks = nullptr;
-    QLabel* m_solutionText = nullptr; // what screen readers read of the panel
-    std::unique_ptr<FormulaText> m_formula;
-    double m_sampleTime = 0.0; // the time of the fired ball's position
+    QLabel* m_solutionText = nullptr;               // what screen readers read of the panel
+    mutable std::unique_ptr<FormulaText> m_formula; // made on first use
+    double m_sampleTime = 0.0;                      // the time of the fired ball's position
 };
