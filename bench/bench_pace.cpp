@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pace of the animation on a real display: the intervals between the
 // ticks of the window's own timer while a shot flies and the event loop runs
-// as it does for a user. Needs DISPLAY.
+// as it does for a user. Needs DISPLAY. With --zoom K the window is zoomed K
+// times inside the full-screen backdrop, and the keys begin with "zoom_".
 //
 // Beside it, in the same process and in alternating blocks, a bare 10-ms
 // precise QTimer that does nothing: how well this machine keeps a 10-ms pace
 // at all at the moment of measuring. The shot is paused for each of its
 // blocks and then resumed.
 #include "Application.h"
+#include "Back.h"
 #include "BenchStats.h"
 #include "FormControls.h"
 #include "Main.h"
@@ -18,6 +20,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -69,17 +72,35 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "xcb");
     Application app(argc, argv);
-    TfrmMain window;
-    window.show();
+    const QStringList args = app.arguments();
+    const qsizetype zoomAt = args.indexOf(QStringLiteral("--zoom"));
+    const double zoom = zoomAt > 0 && zoomAt + 1 < args.size() ? args[zoomAt + 1].toDouble() : 1.0;
+    const QByteArray prefix = zoom == 1.0 ? QByteArray() : QByteArrayLiteral("zoom_");
+    // Zoomed, as the program runs on a projector: inside its full-screen
+    // backdrop, zoomed after the first frame.
+    std::optional<TfrmBack> back;
+    std::optional<TfrmMain> alone;
+    TfrmMain* shown = nullptr;
+    QWidget* topLevel = nullptr;
+    if (zoom == 1.0) {
+        topLevel = shown = &alone.emplace();
+    } else {
+        topLevel = &back.emplace();
+        shown = new TfrmMain(&*back);
+        back->setFrontWindow(shown);
+    }
+    TfrmMain& window = *shown;
+    topLevel->show();
     QElapsedTimer clock;
     clock.start();
-    while (!(window.windowHandle() && window.windowHandle()->isExposed()) &&
+    while (!(topLevel->windowHandle() && topLevel->windowHandle()->isExposed()) &&
            clock.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!window.windowHandle()->isExposed()) {
+    if (!topLevel->windowHandle()->isExposed()) {
         std::fprintf(stderr, "bench_pace: the window was never shown\n");
         return 1;
     }
+    window.setZoom(zoom);
 
     Ticks shot;
     Ticks bare;
@@ -131,9 +152,10 @@ int main(int argc, char** argv)
     if (app.exec() != 0)
         return 1;
 
-    report("pace", shot.intervalsMs);
-    report("pace_bare", bare.intervalsMs);
-    BenchStats::result("pace_busy_median_ms", BenchStats::median(busyMs));
-    BenchStats::result("pace_busy_p99_ms", BenchStats::percentile(busyMs, 0.99));
+    report(prefix + "pace", shot.intervalsMs);
+    report(prefix + "pace_bare", bare.intervalsMs);
+    BenchStats::result(prefix + "pace_busy_median_ms", BenchStats::median(busyMs));
+    BenchStats::result(prefix + "pace_busy_p99_ms", BenchStats::percentile(busyMs, 0.99));
+    BenchStats::result(prefix + "pace_window_width", window.width());
     return 0;
 }
