@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/FormulaText.h"
 
-#include <QFile>
+#include "platform/EmbeddedFonts.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -38,9 +39,8 @@ FormulaText::FormulaText(const QFont& font) : m_font(font), m_small(font)
 {
     // The face the program carries, not whichever the machine substitutes:
     // a sign it lacks is drawn here on every machine alike.
-    QFile file(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
-    if (file.open(QIODevice::ReadOnly))
-        m_raw.loadFromData(file.readAll(), font.pixelSize(), QFont::PreferDefaultHinting);
+    m_raw.loadFromData(EmbeddedFonts::bytes(":/fonts/LiberationSans-Regular.ttf"), font.pixelSize(),
+                       QFont::PreferDefaultHinting);
     // Subscripts at seven tenths of the size, as the labels h₀ and v₀ show them.
     m_small.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * 0.7))));
 }
