@@ -17,6 +17,7 @@
 #include <QResource>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QtEndian>
 
 #include <algorithm>
@@ -60,6 +61,30 @@ QByteArray monoWave(const QByteArray& samples)
     return "RIFF" + le(quint32(4 + chunks.size())) + "WAVE" + chunks;
 }
 
+// A loud 440-Hz tone of the given length, the last thing in the file. The
+// monitor misses the first tenth of a second or so of a new stream, so
+// silence comes first.
+QByteArray toneWave(int toneMs)
+{
+    constexpr int kSilenceSamples = kRate * 3 / 10;
+    const int toneSamples = kRate * toneMs / 1000;
+    QByteArray sound(2 * (kSilenceSamples + toneSamples), '\0');
+    for (int i = 0; i < toneSamples; ++i)
+        qToLittleEndian(qint16(16000 * std::sin(2 * std::numbers::pi * 440 * i / kRate)),
+                        sound.data() + 2 * (kSilenceSamples + i));
+    return monoWave(sound);
+}
+
+// How long the tone was heard: its windows have an RMS of about 11,300; a
+// window the tone's edge falls into may count or not.
+int toneHeardMs(const Samples& recorded)
+{
+    const Loudness heard = Energy(recorded).loudness();
+    const auto loud =
+        std::count_if(heard.begin(), heard.end(), [](double rms) { return rms > 5000.0; });
+    return int(loud * 1000 / kWindowsPerSecond);
+}
+
 constexpr QRgb kRed = 0xFF0000;
 constexpr QRgb kBlack = 0x000000;
 
@@ -75,6 +100,7 @@ private slots:
     void neverTwoStreamsAtOnce();
     void closingTheWindowSilencesIt();
     void shortSoundIsHeardToTheEnd();
+    void aBusyMomentDoesNotCutTheSoundShort();
     void hoverShowsTheRedLoudspeaker_data();
     void hoverShowsTheRedLoudspeaker();
 };
@@ -158,18 +184,10 @@ void TestCommentary::closingTheWindowSilencesIt()
 void TestCommentary::shortSoundIsHeardToTheEnd()
 {
     QVERIFY2(soundServerReachable(), "the null sink's server is not reachable");
-    // Half a second of a loud 440-Hz tone, the last thing in the file: the
-    // player has read it all long before the server has played it out, which
-    // is what happens at the end of every recording. The monitor misses the
-    // first tenth of a second or so of a new stream, so silence comes first.
-    constexpr int kSilenceSamples = kRate * 3 / 10;
+    // The player has handed the whole tone over long before the server has
+    // played it out, which is what happens at the end of every recording.
     constexpr int kToneMs = 500;
-    constexpr int kToneSamples = kRate * kToneMs / 1000;
-    QByteArray sound(2 * (kSilenceSamples + kToneSamples), '\0');
-    for (int i = 0; i < kToneSamples; ++i)
-        qToLittleEndian(qint16(16000 * std::sin(2 * std::numbers::pi * 440 * i / kRate)),
-                        sound.data() + 2 * (kSilenceSamples + i));
-    const QByteArray wave = monoWave(sound);
+    const QByteArray wave = toneWave(kToneMs);
     QVERIFY(readWave(wave.constData(), wave.size()));
 
     SinkRecorder recorder;
@@ -180,14 +198,32 @@ void TestCommentary::shortSoundIsHeardToTheEnd()
     QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), kPlenty);
     // The stream is closed once the tone is over.
     QTRY_COMPARE_WITH_TIMEOUT(playingStreams(), 0, kPlenty);
-    const Loudness heard = Energy(recorder.stop()).loudness();
-
-    // The tone's windows have an RMS of about 11,300; a window the tone's
-    // edge falls into may count or not.
-    const auto loud =
-        std::count_if(heard.begin(), heard.end(), [](double rms) { return rms > 5000.0; });
-    const int heardMs = int(loud * 1000 / kWindowsPerSecond);
+    const int heardMs = toneHeardMs(recorder.stop());
     qInfo("a %d-ms tone was heard for %d ms", kToneMs, heardMs);
+    QVERIFY2(std::abs(heardMs - kToneMs) <= 60,
+             qPrintable(QStringLiteral("heard for %1 ms").arg(heardMs)));
+}
+
+void TestCommentary::aBusyMomentDoesNotCutTheSoundShort()
+{
+    QVERIFY2(soundServerReachable(), "the null sink's server is not reachable");
+    // The program is fed to the server while it plays; a moment in which
+    // the program is too busy to feed it empties the server's buffer, and
+    // the sound must go on from where it was, not end there.
+    constexpr int kToneMs = 1500;
+    const QByteArray wave = toneWave(kToneMs);
+    SinkRecorder recorder;
+    QVERIFY(recorder.start());
+    WavePlayer player;
+    player.play(wave.constData(), wave.size());
+    QTest::qWait(700);
+    QThread::msleep(400); // the event loop stands still
+    QTest::qWait(100);
+    QVERIFY2(player.isPlaying(), "the sound ended when the server ran dry");
+    QTRY_VERIFY_WITH_TIMEOUT(!player.isPlaying(), kPlenty);
+    QTRY_COMPARE_WITH_TIMEOUT(playingStreams(), 0, kPlenty);
+    const int heardMs = toneHeardMs(recorder.stop());
+    qInfo("a %d-ms tone with a busy moment in it was heard for %d ms", kToneMs, heardMs);
     QVERIFY2(std::abs(heardMs - kToneMs) <= 60,
              qPrintable(QStringLiteral("heard for %1 ms").arg(heardMs)));
 }
