@@ -129,8 +129,8 @@ void QtSoundOutput::onStateChanged()
         stop();
         break;
     default:
-        // Idle is no end: an underrun on a busy machine makes the sink idle
-        // in the middle of the recording, and it goes on once fed again.
+        // The end is when everything fed has been heard (drain()); an idle
+        // sink may just have run dry for a moment on a busy machine.
         break;
     }
 }
