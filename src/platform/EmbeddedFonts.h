@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
+
 // Registers the text face the program carries and lets it stand in for the
 // family names the window layouts ask for, so that text looks the same on
 // every machine, whatever fonts are installed.
-
-#include <QByteArray>
-
 namespace EmbeddedFonts {
 
 void install();
