@@ -2,11 +2,13 @@
 #include "Back.h"
 #include "FormControls.h"
 #include "Main.h"
+#include "SliderThumb.h"
 #include "WindowTestMain.h"
 #include "platform/ZoomLayout.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -58,6 +60,8 @@ private slots:
     void trailScalesItsWidth();
     void clickAtScaledButtonFires_data();
     void clickAtScaledButtonFires();
+    void pointerWorksWhereSeen_data();
+    void pointerWorksWhereSeen();
     void zoomDuringFlightLandsOnItsTick_data();
     void zoomDuringFlightLandsOnItsTick();
     void backAtOneIsUnchanged();
@@ -179,6 +183,60 @@ void TestZoom::clickAtScaledButtonFires()
         shown.main->pos() + ZoomLayout::fromBase(shown.main, ZoomLayout::geometry(fire).center());
     QTest::mouseClick(shown.back.windowHandle(), Qt::LeftButton, {}, seen);
     QCOMPARE(shown.main->shot().state(), ShotState::Flying);
+}
+
+void TestZoom::pointerWorksWhereSeen_data()
+{
+    gridAtScaledPositions_data();
+}
+
+// A thumb dragged and the loudspeaker hovered where the user sees them: the
+// events go in through the one window, as the pointer's do.
+void TestZoom::pointerWorksWhereSeen()
+{
+    QFETCH(double, k);
+    Shown shown(QSize(1920, 1080));
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.back));
+    shown.main->setZoom(k);
+    QWindow* window = shown.back.windowHandle();
+    const auto seen = [&](const QWidget* control, QPoint inside) {
+        return control->mapTo(&shown.back, inside);
+    };
+
+    // The thumb stays under the pointer: 40 px at 1× are 40k px zoomed.
+    QSlider* speed = shown.controls().trbV0;
+    const int start = speed->value();
+    const QRect before = thumb(speed);
+    const QPoint grip = seen(speed, before.center());
+    const int pixels = scaled(40, k);
+    QTest::mousePress(window, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(window, grip + QPoint(pixels, 0));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, grip + QPoint(pixels, 0));
+    QVERIFY2(speed->value() > start, "the drag did not move the slider");
+    const double stepWidth =
+        double(speed->width() - before.width()) / (speed->maximum() - speed->minimum());
+    const int moved = thumb(speed).left() - before.left();
+    QVERIFY2(std::abs(moved - pixels) <= std::max(1.0, stepWidth),
+             qPrintable(QStringLiteral("the thumb moved %1 px for %2 px of the pointer")
+                            .arg(moved)
+                            .arg(pixels)));
+
+    // The loudspeaker turns red under the pointer and black again beside it.
+    QWidget* loudspeaker = shown.controls().imgVyklad;
+    const auto redPixels = [&] {
+        const QImage image = loudspeaker->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += (image.pixel(x, y) & RGB_MASK) == 0xFF0000;
+        return count;
+    };
+    QCOMPARE(redPixels(), 0);
+    const QPoint centre = seen(loudspeaker, loudspeaker->rect().center());
+    QTest::mouseMove(window, centre);
+    QTRY_VERIFY(redPixels() > 0);
+    QTest::mouseMove(window, centre - QPoint(loudspeaker->width(), 0));
+    QTRY_COMPARE(redPixels(), 0);
 }
 
 void TestZoom::zoomDuringFlightLandsOnItsTick_data()
