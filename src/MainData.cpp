@@ -40,6 +40,7 @@ void TfrmMain::showShotTable(bool on)
     if (!m_table) {
         m_table = new ShotTableWindow(this);
         m_table->setShots(m_log.shots());
+        m_table->setZoom(zoom());
         m_table->placeBeside(*this);
         connect(m_table, &ShotTableWindow::closed, this,
                 [this] { m_views->action(ViewActions::Id::ShotTable)->setChecked(false); });

@@ -5,6 +5,7 @@
 #include "Main.h"
 
 #include "PictureControl.h"
+#include "ShotTableWindow.h"
 #include "ViewActions.h"
 #include "model/ZoomSteps.h"
 #include "platform/ZoomLayout.h"
@@ -68,6 +69,11 @@ void TfrmMain::setZoom(double factor)
     const double largest = largestZoom();
     m_zoom->setFactor(ZoomSteps::bounded(factor, largest));
     m_views->action(ViewActions::Id::FitScreen)->setChecked(zoom() > 1.0 && zoom() == largest);
+    // The table of shots, a window of its own, is read from as far away.
+    if (m_table) {
+        m_table->setZoom(zoom());
+        m_table->placeBeside(*this);
+    }
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)

@@ -21,10 +21,12 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -75,9 +77,6 @@ ShotTableWindow::ShotTableWindow(QWidget* simulationWindow)
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(m_model, &QAbstractItemModel::rowsInserted, m_view, &QTableView::scrollToBottom);
-    m_view->setMinimumHeight(m_view->horizontalHeader()->sizeHint().height() +
-                             kVisibleRows * m_view->verticalHeader()->defaultSectionSize() +
-                             2 * m_view->frameWidth());
 
     m_copy->setObjectName(QStringLiteral("btnKopirovat"));
     m_copy->setToolTip(QStringLiteral("Zkopíruje tabulku pro tabulkový procesor (Ctrl+C)"));
@@ -112,7 +111,38 @@ ShotTableWindow::ShotTableWindow(QWidget* simulationWindow)
     layout->addWidget(m_view);
     layout->addLayout(buttons);
 
+    // The headers may have a font of their own from the desktop's theme,
+    // which the window's does not reach.
+    for (QWidget* part : std::initializer_list<QWidget*>{this, m_view, m_view->horizontalHeader()})
+        m_baseFonts.emplace_back(part, part->font());
+    m_baseRowHeight = m_view->verticalHeader()->defaultSectionSize();
     setShots({});
+}
+
+int ShotTableWindow::zoomed(int pixels) const
+{
+    return int(std::lround(pixels * m_zoom));
+}
+
+void ShotTableWindow::setZoom(double factor)
+{
+    if (factor == m_zoom)
+        return;
+    m_zoom = factor;
+    for (const auto& [part, base] : m_baseFonts) {
+        QFont font = base;
+        if (base.pixelSize() > 0)
+            font.setPixelSize(std::max(1, zoomed(base.pixelSize())));
+        else
+            font.setPointSizeF(base.pointSizeF() * factor);
+        part->setFont(font);
+    }
+    m_view->verticalHeader()->setDefaultSectionSize(zoomed(m_baseRowHeight));
+    const int swatch =
+        zoomed(m_view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_view));
+    m_view->setIconSize(QSize(swatch, swatch));
+    fitToTable();
+    adjustSize();
 }
 
 void ShotTableWindow::setShots(const QList<LoggedShot>& shots)
@@ -122,14 +152,15 @@ void ShotTableWindow::setShots(const QList<LoggedShot>& shots)
     m_copy->setEnabled(any);
     m_save->setEnabled(any);
     m_clear->setEnabled(any);
-    fitWidthToColumns();
+    fitToTable();
 }
 
-void ShotTableWindow::fitWidthToColumns()
+void ShotTableWindow::fitToTable()
 {
     // Every column as wide as its header and its texts, the numbers' columns
     // at least as wide as a four-digit range, so that the window keeps its
-    // width as rows arrive; the swatch's column just holds it.
+    // width as rows arrive; the swatch's column just holds it. Room for a
+    // few rows at least, whatever the text size.
     using ShotTableText::Column;
     QHeaderView* header = m_view->horizontalHeader();
     m_view->resizeColumnsToContents();
@@ -137,7 +168,10 @@ void ShotTableWindow::fitWidthToColumns()
         m_view->fontMetrics().horizontalAdvance(QStringLiteral("0000,00")) + 2 * kCellMargin;
     for (int column = Column::Height; column < Column::ColumnCount; ++column)
         header->resizeSection(column, std::max(header->sectionSize(column), number));
-    header->resizeSection(Column::Swatch, kSwatchColumn);
+    header->resizeSection(Column::Swatch, zoomed(kSwatchColumn));
+    m_view->setMinimumHeight(header->sizeHint().height() +
+                             kVisibleRows * m_view->verticalHeader()->defaultSectionSize() +
+                             2 * m_view->frameWidth());
     m_view->setMinimumWidth(header->length() + 2 * m_view->frameWidth() +
                             m_view->verticalScrollBar()->sizeHint().width());
 }

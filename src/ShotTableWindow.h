@@ -3,7 +3,11 @@
 
 #include "model/ShotLog.h"
 
+#include <QFont>
 #include <QWidget>
+
+#include <utility>
+#include <vector>
 
 class QPushButton;
 class QTableView;
@@ -24,6 +28,9 @@ public:
     // Beside the simulation window where the screen has room, else over its
     // lower right corner.
     void placeBeside(const QWidget& simulationWindow);
+    // Its text, rows and swatches at the given multiple of their size, as
+    // the simulation window is zoomed for the back row.
+    void setZoom(double factor);
 
     // The table on the clipboard, as tab-separated text and as text/csv.
     void copyToClipboard();
@@ -47,11 +54,15 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void fitWidthToColumns();
+    void fitToTable();
+    int zoomed(int pixels) const;
 
     ShotTableModel* m_model;
     QTableView* m_view;
     QPushButton* m_copy;
     QPushButton* m_save;
     QPushButton* m_clear;
+    double m_zoom = 1.0;
+    std::vector<std::pair<QWidget*, QFont>> m_baseFonts; // at 1×
+    int m_baseRowHeight;                                 // at 1×
 };

@@ -2,10 +2,14 @@
 #include "Back.h"
 #include "FormControls.h"
 #include "Main.h"
+#include "ShotTableWindow.h"
 #include "SliderThumb.h"
 #include "WindowTestMain.h"
 #include "platform/ZoomLayout.h"
 
+#include <QAction>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTest>
 
 #include <algorithm>
@@ -62,6 +66,7 @@ private slots:
     void clickAtScaledButtonFires();
     void pointerWorksWhereSeen_data();
     void pointerWorksWhereSeen();
+    void shotTableZoomsWithTheWindow();
     void zoomDuringFlightLandsOnItsTick_data();
     void zoomDuringFlightLandsOnItsTick();
     void backAtOneIsUnchanged();
@@ -237,6 +242,42 @@ void TestZoom::pointerWorksWhereSeen()
     QTRY_VERIFY(redPixels() > 0);
     QTest::mouseMove(window, centre - QPoint(loudspeaker->width(), 0));
     QTRY_COMPARE(redPixels(), 0);
+}
+
+// The table of shots, a window of its own, grows with the simulation: its
+// text, rows and swatches; and comes back to exactly its size at 1×.
+void TestZoom::shotTableZoomsWithTheWindow()
+{
+    Shown shown(QSize(1920, 1080));
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.back));
+    shown.main->btnHoditClick();
+    shown.flyUntilLanded();
+    shown.main->findChild<QAction*>(QStringLiteral("actTabulka"))->trigger();
+    auto* table = shown.main->findChild<ShotTableWindow*>();
+    QVERIFY(table);
+    QTableView* view = table->view();
+    const QSize size = table->size();
+    const QFont font = view->font();
+    const int row = view->rowHeight(0);
+    const int swatch = view->columnWidth(1);
+    const auto textHeight = [&] { return QFontMetrics(view->font()).height(); };
+    const int text = textHeight();
+
+    shown.main->setZoom(1.8);
+    QCOMPARE(view->rowHeight(0), scaled(row, 1.8));
+    QCOMPARE(view->columnWidth(1), scaled(swatch, 1.8));
+    QVERIFY2(
+        std::abs(textHeight() - 1.8 * text) <= 2.0,
+        qPrintable(QStringLiteral("text %1 px high, at 1× %2 px").arg(textHeight()).arg(text)));
+    QVERIFY(view->rowHeight(0) >= textHeight());
+    QVERIFY(table->width() > 1.5 * size.width());
+    QVERIFY(table->height() > 1.5 * size.height());
+
+    shown.main->setZoom(1.0);
+    QCOMPARE(view->font(), font);
+    QCOMPARE(view->rowHeight(0), row);
+    QCOMPARE(view->columnWidth(1), swatch);
+    QCOMPARE(table->size(), size);
 }
 
 void TestZoom::zoomDuringFlightLandsOnItsTick_data()
