@@ -5,6 +5,7 @@
 #include "FormControls.h"
 #include "HeardSound.h"
 #include "Main.h"
+#include "PixelCount.h"
 #include "ShownWindow.h"
 #include "SinkRecorder.h"
 #include "model/WaveReader.h"
@@ -34,16 +35,6 @@ namespace {
 void clickAndHearTheStart(TfrmMain& window, const Loudness& reference)
 {
     hearTheStart([&] { clickLoudspeaker(window); }, reference);
-}
-
-int pixelsOf(const QImage& image, QRgb colour)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    int count = 0;
-    for (int y = 0; y < rgb.height(); ++y)
-        for (int x = 0; x < rgb.width(); ++x)
-            count += (rgb.pixel(x, y) & RGB_MASK) == (colour & RGB_MASK);
-    return count;
 }
 
 // A mono 16-bit WAVE file at the recording's rate around the given samples.

@@ -8,6 +8,7 @@
 #include "FormControls.h"
 #include "HeardSound.h"
 #include "Main.h"
+#include "PixelCount.h"
 #include "SinkRecorder.h"
 
 #include <QElapsedTimer>
@@ -22,12 +23,7 @@ constexpr QRgb kRed = 0xFF0000;
 
 int redPixels(const QImage& image)
 {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    int count = 0;
-    for (int y = 0; y < rgb.height(); ++y)
-        for (int x = 0; x < rgb.width(); ++x)
-            count += (rgb.pixel(x, y) & RGB_MASK) == kRed;
-    return count;
+    return pixelsOf(image, kRed);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Back.h"
 #include "FormControls.h"
 #include "Main.h"
+#include "PixelCount.h"
 #include "WindowTestMain.h"
 
 #include <QCursor>
@@ -19,12 +20,7 @@
 namespace {
 int orangePixels(const QImage& image)
 {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    int count = 0;
-    for (int y = 0; y < rgb.height(); ++y)
-        for (int x = 0; x < rgb.width(); ++x)
-            count += rgb.pixel(x, y) == qRgb(0xFF, 0x99, 0x00);
-    return count;
+    return pixelsOf(image, qRgb(0xFF, 0x99, 0x00));
 }
 } // namespace
 

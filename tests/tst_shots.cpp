@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormControls.h"
 #include "Main.h"
+#include "PixelCount.h"
 #include "ScenePainter.h"
 #include "WindowTestMain.h"
 #include "model/SceneGeometry.h"
@@ -117,12 +118,7 @@ int TestShots::fire(int maxTicks)
 
 int TestShots::countColour(QRgb colour) const
 {
-    const QImage& image = controlsOf(*m_window).imgPaint->canvasImage();
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) == colour;
-    return count;
+    return pixelsOf(controlsOf(*m_window).imgPaint->canvasImage(), colour);
 }
 
 void TestShots::stateTable_data()

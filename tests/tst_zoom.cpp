@@ -2,6 +2,7 @@
 #include "Back.h"
 #include "FormControls.h"
 #include "Main.h"
+#include "PixelCount.h"
 #include "ShotTableWindow.h"
 #include "SliderThumb.h"
 #include "WindowTestMain.h"
@@ -228,14 +229,7 @@ void TestZoom::pointerWorksWhereSeen()
 
     // The loudspeaker turns red under the pointer and black again beside it.
     QWidget* loudspeaker = shown.controls().imgVyklad;
-    const auto redPixels = [&] {
-        const QImage image = loudspeaker->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                count += (image.pixel(x, y) & RGB_MASK) == 0xFF0000;
-        return count;
-    };
+    const auto redPixels = [&] { return pixelsOf(loudspeaker->grab().toImage(), 0xFF0000); };
     QCOMPARE(redPixels(), 0);
     const QPoint centre = seen(loudspeaker, loudspeaker->rect().center());
     QTest::mouseMove(window, centre);
