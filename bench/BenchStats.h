@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -49,6 +50,19 @@ inline void result(const QByteArray& key, double value)
 {
     std::printf("%s %.6g\n", key.constData(), value);
     std::fflush(stdout);
+}
+
+// The window's zoom asked for with "--zoom K", else 1; the keys of a zoomed
+// run begin with "zoom_".
+inline double zoomArgument(const QStringList& arguments)
+{
+    const qsizetype at = arguments.indexOf(QStringLiteral("--zoom"));
+    return at > 0 && at + 1 < arguments.size() ? arguments[at + 1].toDouble() : 1.0;
+}
+
+inline QByteArray keyPrefix(double zoom)
+{
+    return zoom == 1.0 ? QByteArray() : QByteArrayLiteral("zoom_");
 }
 
 } // namespace BenchStats

@@ -72,10 +72,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "xcb");
     Application app(argc, argv);
-    const QStringList args = app.arguments();
-    const qsizetype zoomAt = args.indexOf(QStringLiteral("--zoom"));
-    const double zoom = zoomAt > 0 && zoomAt + 1 < args.size() ? args[zoomAt + 1].toDouble() : 1.0;
-    const QByteArray prefix = zoom == 1.0 ? QByteArray() : QByteArrayLiteral("zoom_");
+    const double zoom = BenchStats::zoomArgument(app.arguments());
+    const QByteArray prefix = BenchStats::keyPrefix(zoom);
     // Zoomed, as the program runs on a projector: inside its full-screen
     // backdrop, zoomed after the first frame.
     std::optional<TfrmBack> back;

@@ -65,10 +65,8 @@ int main(int argc, char** argv)
     // server's.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     Application app(argc, argv);
-    const QStringList args = app.arguments();
-    const qsizetype zoomAt = args.indexOf(QStringLiteral("--zoom"));
-    const double zoom = zoomAt > 0 && zoomAt + 1 < args.size() ? args[zoomAt + 1].toDouble() : 1.0;
-    const QByteArray prefix = zoom == 1.0 ? QByteArray() : QByteArrayLiteral("zoom_");
+    const double zoom = BenchStats::zoomArgument(app.arguments());
+    const QByteArray prefix = BenchStats::keyPrefix(zoom);
     TfrmBack back;
     back.setWindowState(Qt::WindowNoState);
     back.resize(1920, 1080);
