@@ -12,6 +12,7 @@
 #include "BenchStats.h"
 #include "FormControls.h"
 #include "Main.h"
+#include "SinkRecorder.h"
 #include "model/WaveReader.h"
 #include "platform/SoundModule.h"
 
@@ -27,9 +28,7 @@
 
 namespace {
 
-constexpr int kRate = 44100;
 constexpr int kLoud = 256; // of 32767: well above the null sink's silence (0)
-constexpr int kPatienceMs = 10000;
 constexpr int kSettledSinkUs = 20000;
 
 // Milliseconds from a sound's first sample to its first loud one.
@@ -41,26 +40,16 @@ double leadingSilenceMs(const char* samples, qsizetype bytes, int rate, int chan
     return -1.0;
 }
 
-int recordingStreams()
-{
-    QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"),
-                                          QStringLiteral("source-outputs")});
-    if (!pactl.waitForFinished(kPatienceMs) || pactl.exitCode() != 0)
-        return -1;
-    return int(pactl.readAllStandardOutput().count('\n'));
-}
-
 // The null sink's latency in microseconds, as the server reports it, or -1.
 // With nobody listening it works ahead in blocks of up to 2 s; a sound
 // started before it has caught up with the clock waits out that block.
 int sinkLatencyUs()
 {
-    QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sinks")});
-    if (!pactl.waitForFinished(kPatienceMs) || pactl.exitCode() != 0)
+    const std::optional<QByteArray> output =
+        pactlOutput({QStringLiteral("list"), QStringLiteral("sinks")});
+    if (!output)
         return -1;
-    const QString text = QString::fromUtf8(pactl.readAllStandardOutput());
+    const QString text = QString::fromUtf8(*output);
     const qsizetype at = text.indexOf(QStringLiteral("Latency: "));
     if (at < 0)
         return -1;
@@ -97,14 +86,15 @@ int main(int argc, char** argv)
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
 
-    const int before = recordingStreams();
+    const int before = pulseEntries(QStringLiteral("source-outputs"));
     QProcess parec;
     parec.start(QStringLiteral("parec"),
                 {QStringLiteral("-d"), QStringLiteral("test_sink.monitor"),
                  QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
                  QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--latency-msec=5")});
-    if (before < 0 || !parec.waitForStarted(kPatienceMs) ||
-        !QTest::qWaitFor([&] { return recordingStreams() > before; }, kPatienceMs)) {
+    if (before < 0 || !parec.waitForStarted(kPlenty) ||
+        !QTest::qWaitFor([&] { return pulseEntries(QStringLiteral("source-outputs")) > before; },
+                         kPlenty)) {
         std::fprintf(stderr, "bench_sound: parec does not record the null sink's monitor\n");
         return 1;
     }
@@ -115,7 +105,7 @@ int main(int argc, char** argv)
                 const int usec = sinkLatencyUs();
                 return usec >= 0 && usec < kSettledSinkUs;
             },
-            kPatienceMs)) {
+            kPlenty)) {
         std::fprintf(stderr, "bench_sound: the null sink still works %d µs ahead\n",
                      sinkLatencyUs());
         return 1;
@@ -152,15 +142,15 @@ int main(int argc, char** argv)
         QTest::mouseClick(controls.imgVyklad, Qt::LeftButton, {},
                           controls.imgVyklad->rect().center());
     const double clickMs = double(since.nsecsElapsed()) / 1e6;
-    if (!QTest::qWaitFor([&] { return heardMs >= 0.0; }, kPatienceMs)) {
+    if (!QTest::qWaitFor([&] { return heardMs >= 0.0; }, kPlenty)) {
         std::fprintf(stderr, "bench_sound: nothing was heard\n");
         return 1;
     }
     parec.terminate();
-    parec.waitForFinished(kPatienceMs);
+    parec.waitForFinished(kPlenty);
     if (byPacat) {
         pacat.kill();
-        pacat.waitForFinished(kPatienceMs);
+        pacat.waitForFinished(kPlenty);
         BenchStats::result("sound_pacat_first_sample_ms", heardMs);
         // What the first click pays for loading Qt Multimedia on demand:
         // opening the module, measured here where no click opened it yet.

@@ -12,6 +12,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 inline constexpr int kRate = 44100;
@@ -39,16 +40,27 @@ inline QProcessEnvironment listenerEnvironment()
     return environment;
 }
 
-// One line per entry of `pactl list short WHAT`, or -1 if pactl failed.
-inline int pulseEntries(const QString& what)
+// What `pactl ARGUMENTS` printed, asked of the listener's server; nothing if
+// pactl failed.
+inline std::optional<QByteArray> pactlOutput(const QStringList& arguments)
 {
     QProcess pactl;
     pactl.setProcessEnvironment(listenerEnvironment());
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), what});
+    pactl.start(QStringLiteral("pactl"), arguments);
     if (!pactl.waitForFinished(kPlenty) || pactl.exitStatus() != QProcess::NormalExit ||
         pactl.exitCode() != 0)
+        return std::nullopt;
+    return pactl.readAllStandardOutput();
+}
+
+// One line per entry of `pactl list short WHAT`, or -1 if pactl failed.
+inline int pulseEntries(const QString& what)
+{
+    const std::optional<QByteArray> output =
+        pactlOutput({QStringLiteral("list"), QStringLiteral("short"), what});
+    if (!output)
         return -1;
-    const QList<QByteArray> lines = pactl.readAllStandardOutput().split('\n');
+    const QList<QByteArray> lines = output->split('\n');
     return int(std::count_if(lines.begin(), lines.end(),
                              [](const QByteArray& line) { return !line.trimmed().isEmpty(); }));
 }
