@@ -72,6 +72,7 @@ QPoint markAt(const SceneGeometry::Frame& frame, const FlightModel& launch, doub
 // each part only where a repaint reaches it.
 struct MarkParts
 {
+    QPoint at;
     QPoint onAxis;
     QRect dot;
     QRect tick;
@@ -85,10 +86,13 @@ MarkParts markParts(QPoint mark, int axisX, int groundY)
         return QRect(centre - QPoint(kMarkPad, kMarkPad), centre + QPoint(kMarkPad, kMarkPad));
     };
     const QPoint onAxis(axisX, mark.y());
-    return {onAxis, dotArea(mark),
+    return {mark,
+            onAxis,
+            dotArea(mark),
             QRect(QPoint(mark.x(), groundY - kAxisHalf - kGroundTick),
                   QPoint(mark.x(), groundY - kAxisHalf - 1)),
-            QRect(onAxis, mark).normalized(), dotArea(onAxis)};
+            QRect(onAxis, mark).normalized(),
+            dotArea(onAxis)};
 }
 
 // Whether anything drawn inside the rectangle would reach the screen: a tick
@@ -340,7 +344,7 @@ void TeachingViews::paintMarks(QPainter& painter, const LoggedShot& shot, double
     const QColor colour = ScenePainter::trailColour(shot.colourIndex);
     const int groundY = imageY(frame, 0.0);
     const int axisX = imageX(frame, 0.0);
-    QList<QPoint> marks;
+    QList<MarkParts> marks;
     for (int k = 1; k <= shot.marks->count && shot.marks->timeOf(k) <= upTo; ++k) {
         const QPoint mark = markAt(frame, launch, shot.marks->timeOf(k));
         // Everything of one mark lies between the vertical axis, the mark and
@@ -349,18 +353,17 @@ void TeachingViews::paintMarks(QPainter& painter, const LoggedShot& shot, double
                                   QPoint(std::max(axisX, mark.x()), groundY))
                                 .adjusted(-kMarkPad, -kMarkPad, kMarkPad, kMarkPad);
         if (touchesClip(painter, reach))
-            marks.append(mark);
+            marks.append(markParts(mark, axisX, groundY));
     }
     // Lines and ticks crisp, one pixel wide; the dots round.
     painter.setRenderHint(QPainter::Antialiasing, false);
     QPen dashed(colour, 1);
     dashed.setDashPattern({3, 3});
     QPen tick(colour, 1);
-    for (const QPoint& mark : marks) {
-        const MarkParts parts = markParts(mark, axisX, groundY);
+    for (const MarkParts& parts : marks) {
         if (joinDropped && touchesClip(painter, parts.joinLine)) {
             painter.setPen(dashed);
-            painter.drawLine(parts.onAxis, mark);
+            painter.drawLine(parts.onAxis, parts.at);
         }
         // Stands on the ground line, clear of the distance numbers under it.
         if (touchesClip(painter, parts.tick)) {
@@ -369,10 +372,9 @@ void TeachingViews::paintMarks(QPainter& painter, const LoggedShot& shot, double
         }
     }
     painter.setRenderHint(QPainter::Antialiasing, true);
-    for (const QPoint& mark : marks) {
-        const MarkParts parts = markParts(mark, axisX, groundY);
+    for (const MarkParts& parts : marks) {
         if (touchesClip(painter, parts.dot))
-            paintDot(painter, mark, colour);
+            paintDot(painter, parts.at, colour);
         if (joinDropped && touchesClip(painter, parts.onAxisDot))
             paintDot(painter, parts.onAxis, colour);
     }
