@@ -10,10 +10,6 @@
 #include <limits>
 
 namespace {
-// As often as Qt's own sink reads when it is left to read: well inside the
-// buffer the server keeps (some 145 ms), so a busy machine does not let it
-// run dry.
-constexpr int kFeedMs = 20;
 // How often a sound that has been handed over completely is checked for
 // having been heard to its end.
 constexpr int kDrainPollMs = 20;
@@ -23,8 +19,6 @@ constexpr qint64 kDrainSlackMs = 500;
 
 QtSoundOutput::QtSoundOutput()
 {
-    m_feedTimer.setInterval(kFeedMs);
-    connect(&m_feedTimer, &QTimer::timeout, this, &QtSoundOutput::feed);
     m_drainPoll.setInterval(kDrainPollMs);
     connect(&m_drainPoll, &QTimer::timeout, this, &QtSoundOutput::closeOncePlayedOut);
 }
@@ -55,51 +49,29 @@ bool QtSoundOutput::play(const char* samples, qsizetype bytes, int sampleRate, i
         qint32(std::min<qsizetype>(bytes, std::numeric_limits<qint32>::max())));
 
     m_samples = QByteArray::fromRawData(samples, bytes);
-    m_fed = 0;
+    m_buffer.setBuffer(&m_samples);
+    m_buffer.open(QIODevice::ReadOnly);
     m_sink = std::make_unique<QAudioSink>(device, format);
     connect(m_sink.get(), &QAudioSink::stateChanged, this, &QtSoundOutput::onStateChanged,
             Qt::QueuedConnection);
-    m_input = m_sink->start();
-    // A sink that could not open reports it through its state, as above.
-    if (m_input) {
-        feed();
-        m_feedTimer.start();
-    }
+    m_sink->start(&m_buffer);
     return true;
-}
-
-void QtSoundOutput::feed()
-{
-    if (!m_sink || !m_input)
-        return;
-    const qsizetype room = std::min<qsizetype>(m_sink->bytesFree(), m_samples.size() - m_fed);
-    if (room > 0) {
-        const qint64 written = m_input->write(m_samples.constData() + m_fed, room);
-        if (written > 0)
-            m_fed += written;
-    }
-    if (allFed()) {
-        m_feedTimer.stop();
-        drain();
-    }
 }
 
 void QtSoundOutput::stop()
 {
+    m_drainPoll.stop();
     const bool wasPlaying = m_sink != nullptr;
     // Qt's PulseAudio sink runs the event loop in its destructor, where a
     // click may start the next sound; so the sink is taken out and the bytes
     // released before it is destroyed, and whatever started meanwhile is
     // stopped in turn. On return nothing plays and nothing reads the bytes.
     while (m_sink) {
-        m_feedTimer.stop();
-        m_drainPoll.stop();
         const std::unique_ptr<QAudioSink> sink = std::move(m_sink);
-        // Stopping deletes the sink's input device.
-        m_input = nullptr;
         sink->stop();
+        m_buffer.close();
+        m_buffer.setBuffer(nullptr);
         m_samples.clear();
-        m_fed = 0;
     }
     if (wasPlaying && m_stopped)
         m_stopped();
@@ -128,22 +100,25 @@ void QtSoundOutput::onStateChanged()
     case QAudio::StoppedState:
         stop();
         break;
+    case QAudio::IdleState:
+        // An underrun on a busy machine makes the sink idle too, in the
+        // middle of the recording; it goes on once it is fed again.
+        if (!m_buffer.atEnd())
+            break;
+        // The sink turns idle as soon as it has read the last byte, while the
+        // server still holds up to a buffer of sound not yet heard; closing
+        // the stream now would cut off the end of the recording.
+        if (!m_drainPoll.isActive()) {
+            m_drainLimitMs =
+                m_sink->format().durationForBytes(qint32(m_sink->bufferSize())) / 1000 +
+                kDrainSlackMs;
+            m_drainingFor.start();
+            m_drainPoll.start();
+        }
+        break;
     default:
-        // The end is when everything fed has been heard (drain()); an idle
-        // sink may just have run dry for a moment on a busy machine.
         break;
     }
-}
-
-void QtSoundOutput::drain()
-{
-    // Everything has been written, while the server still holds up to a
-    // buffer of sound not yet heard; closing the stream now would cut off
-    // the end of the recording.
-    m_drainLimitMs =
-        m_sink->format().durationForBytes(qint32(m_sink->bufferSize())) / 1000 + kDrainSlackMs;
-    m_drainingFor.start();
-    m_drainPoll.start();
 }
 
 void QtSoundOutput::closeOncePlayedOut()

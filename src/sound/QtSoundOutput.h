@@ -2,6 +2,7 @@
 
 #include "platform/SoundOutput.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
@@ -10,16 +11,9 @@
 #include <memory>
 
 class QAudioSink;
-class QIODevice;
 
 // Plays through Qt Multimedia on the default audio output. Without an audio
 // output it takes no sound.
-//
-// The samples are written to the sink as it has room for them, rather than
-// read by the sink itself: Qt's PulseAudio sink reads one 20-ms period per
-// turn of the event loop and the server starts playing only once the whole
-// buffer is full, some 60 ms after the click; written at once, the buffer
-// is full and plays at once.
 class QtSoundOutput : public QObject, public SoundOutput
 {
     Q_OBJECT
@@ -36,16 +30,11 @@ public:
 
 private:
     void onStateChanged();
-    void feed();
-    bool allFed() const { return m_fed >= m_samples.size(); }
-    void drain();
     void closeOncePlayedOut();
 
     std::unique_ptr<QAudioSink> m_sink;
-    QIODevice* m_input = nullptr; // the sink's, valid while it plays
     QByteArray m_samples;
-    qsizetype m_fed = 0;
-    QTimer m_feedTimer;
+    QBuffer m_buffer;
     qint64 m_durationUs = 0;
     QTimer m_drainPoll;
     QElapsedTimer m_drainingFor;
