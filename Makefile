@@ -13,8 +13,11 @@ all: build
 deps:
 	tools/install-deps build
 
+# A build folder made here leaves the tests out, so that `make run` needs only
+# what the program needs; one that `make test` made keeps them, so that
+# neither order builds the program twice.
 build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DZORBALET_TESTS=OFF)
 	cmake --build $(BUILD)
 
 run: build
@@ -25,13 +28,13 @@ test: test-fast test-sanitize
 
 test-fast:
 	tools/install-deps build test
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DZORBALET_TESTS=ON
 	cmake --build $(BUILD)
 	cd $(BUILD) && ctest --output-on-failure
 
 test-sanitize:
 	tools/install-deps build test
-	cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORBALET_SANITIZE=ON
+	cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORBALET_SANITIZE=ON -DZORBALET_TESTS=ON
 	cmake --build $(BUILD_ASAN)
 	cd $(BUILD_ASAN) && ctest --output-on-failure
 
@@ -40,7 +43,7 @@ test-sanitize:
 # ratios 1 and 2 is copied beside them. A test run never writes there.
 screenshots:
 	tools/install-deps build test
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DZORBALET_TESTS=ON
 	cmake --build $(BUILD)
 	cd $(BUILD) && E2E_DOCS=$(CURDIR)/docs ctest --output-on-failure \
 		-R '^(e2e_(shot|windows|captions|shot-table|teaching|projector)|tst_shots|tst_hidpi)$$'
