@@ -3,7 +3,6 @@
 # package that CPack makes of it (`make package`).
 include(GNUInstallDirs)
 
-set(ZORBALET_APP_ID cz.zorbalet.Zorbalet)
 set(desktop_dir ${PROJECT_SOURCE_DIR}/res/desktop)
 set(icon_dir ${PROJECT_SOURCE_DIR}/res/icons)
 

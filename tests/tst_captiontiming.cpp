@@ -83,8 +83,7 @@ private slots:
 
 void TestCaptionTiming::captionsAppearWithTheirSentences()
 {
-    if (!soundServerReachable())
-        QSKIP("no sound server; tst_captiontiming_silent runs without one");
+    QVERIFY2(soundServerReachable(), "the null sink's server is not reachable");
     const QList<Cue> cues = shippedCues();
     QCOMPARE(cues.size(), 6);
     const auto window = openWindow();

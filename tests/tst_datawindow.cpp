@@ -8,6 +8,7 @@
 #include "PredictionView.h"
 #include "ShotTableWindow.h"
 #include "WindowTestMain.h"
+#include "model/ShotTableText.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <optional>
@@ -51,24 +53,6 @@ const QList<QStringList> kRows{
     {"4", "5,00", "250,00", "9,80", "1,01", "252,54", "", ""},
     {"5", "6,00", "200,00", "9,80", "1,11", "221,31", "", ""},
     {"6", "2,00", "300,00", "0,00", "nedopadne", "nedopadne", "100,00", ""}};
-
-const QString kClipboard =
-    QStringLiteral("č.\th₀ [m]\tv₀ [m/s]\tg [m/s²]\tt [s]\ts [m]\todhad [m]\tchyba [m]\n"
-                   "1\t6,00\t200,00\t9,80\t1,11\t221,31\t200,00\t21,31\n"
-                   "2\t10,00\t150,00\t9,80\t1,43\t214,29\t250,00\t-35,71\n"
-                   "3\t0,10\t150,00\t1,60\t0,35\t53,03\t\t\n"
-                   "4\t5,00\t250,00\t9,80\t1,01\t252,54\t\t\n"
-                   "5\t6,00\t200,00\t9,80\t1,11\t221,31\t\t\n"
-                   "6\t2,00\t300,00\t0,00\tnedopadne\tnedopadne\t100,00\t\n");
-
-const QByteArray kCsvRows = "č.;h₀ [m];v₀ [m/s];g [m/s²];t [s];s [m];odhad [m];chyba [m]\r\n"
-                            "1;6,00;200,00;9,80;1,11;221,31;200,00;21,31\r\n"
-                            "2;10,00;150,00;9,80;1,43;214,29;250,00;-35,71\r\n"
-                            "3;0,10;150,00;1,60;0,35;53,03;;\r\n"
-                            "4;5,00;250,00;9,80;1,01;252,54;;\r\n"
-                            "5;6,00;200,00;9,80;1,11;221,31;;\r\n"
-                            "6;2,00;300,00;0,00;;;100,00;\r\n";
-const QByteArray kCsvFile = "\xEF\xBB\xBF" + kCsvRows;
 
 const QColor kPole(0x20, 0x20, 0x20);
 const QColor kCloth(0xD0, 0x10, 0x2A);
@@ -103,6 +87,50 @@ QStringList tableFilesIn(const QString& folder)
     return QDir(folder)
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
         .filter(QStringLiteral("tabulka"));
+}
+
+// Runs the current row again in a child process as nobody, who, unlike
+// root, cannot write into a read-only folder, and expects it to pass there.
+// The child runs a copy of this executable from a folder of its own, which
+// is also its home and its place for temporary files: the build tree may lie
+// where only root may enter.
+void runRowAsNobody()
+{
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    QVERIFY2(!setpriv.isEmpty(), "setpriv (util-linux) is needed to drop root's rights");
+    // setpriv takes a number that no user has, too.
+    const passwd* nobody = getpwnam("nobody");
+    const uid_t uid = nobody ? nobody->pw_uid : 65534;
+    const gid_t gid = nobody ? nobody->pw_gid : 65534;
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QFileInfo self(QCoreApplication::applicationFilePath());
+    const QString program = home.filePath(self.fileName());
+    QVERIFY(QFile::copy(self.filePath(), program));
+    QVERIFY(chown(QFile::encodeName(home.path()).constData(), uid, gid) == 0);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name :
+         {QStringLiteral("HOME"), QStringLiteral("TMPDIR"), QStringLiteral("XDG_RUNTIME_DIR")})
+        environment.insert(name, home.path());
+    for (const QString& name : {QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("XDG_CACHE_HOME"),
+                                QStringLiteral("XDG_DATA_HOME")})
+        environment.remove(name);
+    const QString function = QString::fromLatin1(QTest::currentTestFunction());
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(setpriv, {QStringLiteral("--reuid=%1").arg(uid),
+                          QStringLiteral("--regid=%1").arg(gid), QStringLiteral("--clear-groups"),
+                          QStringLiteral("--"), program, function + QLatin1Char(':') + tag});
+    QVERIFY2(child.waitForFinished(60000), qPrintable(child.errorString()));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    // Passed, not skipped: a skip ends with exit code 0 as well.
+    QVERIFY2(
+        child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+            output.contains(QStringLiteral("PASS   : TestDataWindow::%1(%2)").arg(function, tag)),
+        qPrintable(output));
 }
 
 } // namespace
@@ -293,8 +321,11 @@ void TestDataWindow::clipboardHoldsTheTable()
     QTest::keyClick(table->view(), Qt::Key_C, Qt::ControlModifier);
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
     QVERIFY(mime);
-    QCOMPARE(mime->text(), kClipboard);
-    QCOMPARE(mime->data(QStringLiteral("text/csv")), kCsvRows);
+    // The whole log as the model writes it out; tst_shottable checks that text.
+    const QList<LoggedShot>& shots = m_window->shotLog().shots();
+    QCOMPARE(shots.size(), kRows.size());
+    QCOMPARE(mime->text(), ShotTableText::tabSeparated(shots));
+    QCOMPARE(mime->data(QStringLiteral("text/csv")), ShotTableText::csv(shots, false));
 }
 
 void TestDataWindow::savedFileReadsBackInPython()
@@ -307,7 +338,7 @@ void TestDataWindow::savedFileReadsBackInPython()
     QVERIFY(table->saveCsv(path));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), kCsvFile);
+    QCOMPARE(file.readAll(), ShotTableText::csv(m_window->shotLog().shots()));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("výstřely 9.A.csv")});
 
@@ -357,6 +388,10 @@ void TestDataWindow::unwritablePathLeavesNothing()
 {
     QFETCH(QString, kind);
     QFETCH(QString, reason);
+    if (kind == "read-only" && geteuid() == 0) {
+        runRowAsNobody();
+        return;
+    }
     fire(kSequence[0]);
     ShotTableWindow* table = openTable();
     QTemporaryDir dir;
@@ -369,8 +404,6 @@ void TestDataWindow::unwritablePathLeavesNothing()
     } else if (kind == "missing") {
         path = dir.filePath(QStringLiteral("není/tabulka.csv"));
     } else if (kind == "read-only") {
-        if (geteuid() == 0)
-            QSKIP("a read-only folder is writable to root");
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         path = dir.filePath(QStringLiteral("tabulka.csv"));
     } else {

@@ -6,20 +6,6 @@
 
 #include <cmath>
 
-// Runs a whole shot the way the timer does: sample, test for the landing,
-// then advance. Returns the tick (counted from 1) that found the landing.
-static int ticksToLanding(FlightModel model, int maxTicks)
-{
-    model.t = 0.0;
-    for (int tick = 1; tick <= maxTicks; ++tick) {
-        const bool landed = FlightModel::hasLanded(model.flightHeight());
-        model.advance();
-        if (landed)
-            return tick;
-    }
-    return -1;
-}
-
 static FlightModel fromSliders(int h0, int v0, int g)
 {
     FlightModel model;
@@ -39,8 +25,6 @@ private slots:
 
     void timeSteps_data();
     void timeSteps();
-    void landingTick_data();
-    void landingTick();
     void defaults();
     void range_data();
     void range();
@@ -68,31 +52,6 @@ void TestFlightModel::timeSteps()
     QFETCH(double, stored);
     QVERIFY2(FlightModel::timeStep(position) == stored,
              qPrintable(QString::number(FlightModel::timeStep(position), 'g', 17)));
-}
-
-void TestFlightModel::landingTick_data()
-{
-    QTest::addColumn<int>("speedPosition");
-    QTest::addColumn<int>("tick");
-    QTest::addColumn<double>("timeAtLanding");
-    QTest::newRow("real time") << 1 << 112 << 1.11;
-    QTest::newRow("tenth of real time") << 0 << 1108 << 1.107;
-    QTest::newRow("ten times") << 2 << 13 << 1.2;
-}
-
-void TestFlightModel::landingTick()
-{
-    QFETCH(int, speedPosition);
-    QFETCH(int, tick);
-    QFETCH(double, timeAtLanding);
-    FlightModel model = fromSliders(60, 2000, 98);
-    model.dt = FlightModel::timeStep(speedPosition);
-    QCOMPARE(ticksToLanding(model, 100000), tick);
-    // The sample that finds the landing is taken at (tick − 1) steps.
-    double t = 0.0;
-    for (int i = 1; i < tick; ++i)
-        t = model.dt + t;
-    QVERIFY(std::abs(t - timeAtLanding) < 0.001);
 }
 
 void TestFlightModel::defaults()
@@ -180,9 +139,10 @@ void TestFlightModel::withoutGravityNeverLands()
     FlightModel model = fromSliders(60, 3000, 0);
     model.dt = FlightModel::timeStep(2);
     QVERIFY(model.neverLands());
-    QCOMPARE(ticksToLanding(model, 1'000'000), -1);
-    for (int i = 0; i < 1'000'000; ++i)
+    for (int i = 0; i < 1'000'000; ++i) {
+        QVERIFY(!FlightModel::hasLanded(model.flightHeight()));
         model.advance();
+    }
     QCOMPARE(model.flightHeight(), model.h0);
     QVERIFY(model.flightDistance() > 2.9e7);
 }

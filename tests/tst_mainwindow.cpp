@@ -2,6 +2,7 @@
 #include "Back.h"
 #include "FormControls.h"
 #include "Main.h"
+#include "SingleInstance.h"
 #include "WindowTestMain.h"
 
 #include <QFontInfo>
@@ -54,6 +55,7 @@ private slots:
     void quitActions();
     void handlerExceptionIsShown_data();
     void handlerExceptionIsShown();
+    void busNameIsTheApplicationId();
 
 private:
     std::unique_ptr<TfrmMain> m_window;
@@ -246,6 +248,17 @@ void TestMainWindow::handlerExceptionIsShown()
     QEvent event(QEvent::User);
     QCOMPARE(QCoreApplication::sendEvent(&faulty, &event), false);
     QTEST(shown, "message");
+}
+
+void TestMainWindow::busNameIsTheApplicationId()
+{
+    // A desktop starts and raises the program by its menu entry's name, which
+    // is the application id; the program must answer on that very bus name.
+    const QString id = QStringLiteral(ZORBALET_APP_ID);
+    QCOMPARE(QString::fromLatin1(SingleInstance::serviceName), id);
+    QCOMPARE(QString::fromLatin1(SingleInstance::objectPath),
+             QLatin1Char('/') + QString(id).replace(QLatin1Char('.'), QLatin1Char('/')));
+    QCOMPARE(QGuiApplication::desktopFileName(), id);
 }
 
 ZORBALET_WINDOW_TEST_MAIN(TestMainWindow)

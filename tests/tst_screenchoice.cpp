@@ -92,6 +92,8 @@ void TestScreenChoice::replacement_data()
     QTest::newRow("of two left, the nearer")
         << Screens{laptop, QRect(3200, 0, 1024, 768)} << QRect(2000, 0, 1200, 800) << 1;
     QTest::newRow("a mirror of the lost screen") << Screens{projector, laptop} << laptop << 1;
+    QTest::newRow("projector unplugged, the laptop mirrored: the first")
+        << Screens{laptop, laptop} << projector << 0;
     QTest::newRow("nothing left") << Screens{} << laptop << -1;
 }
 

@@ -84,14 +84,17 @@ void TestShotModel::shotFliesToItsLandingTick_data()
 {
     QTest::addColumn<int>("speed");
     QTest::addColumn<int>("landingTick");
-    QTest::newRow("tenth of real time") << 0 << 1108;
-    QTest::newRow("real time") << 1 << 112;
-    QTest::newRow("ten times faster") << 2 << 13;
+    QTest::addColumn<double>("timeAtLanding");
+    // The default shot, 6 m at 200 m/s and 9,8 m/s², lands after 1,107 s.
+    QTest::newRow("tenth of real time") << 0 << 1108 << 1.107;
+    QTest::newRow("real time") << 1 << 112 << 1.11;
+    QTest::newRow("ten times faster") << 2 << 13 << 1.2;
 }
 
 void TestShotModel::shotFliesToItsLandingTick()
 {
     QFETCH(int, speed);
+    QFETCH(double, timeAtLanding);
     Shot shot;
     shot.flight() = defaultFlight();
     shot.flight().dt = FlightModel::timeStep(speed);
@@ -104,6 +107,10 @@ void TestShotModel::shotFliesToItsLandingTick()
         QCOMPARE(shot.state(), sample.landed ? ShotState::Landed : ShotState::Flying);
     } while (!sample.landed && tick < 5000);
     QTEST(tick, "landingTick");
+    // The landing tick's sample is the first below the ground line, taken
+    // (tick − 1) steps after firing.
+    QVERIFY2(std::abs(sample.time - timeAtLanding) < 0.0005,
+             qPrintable(QString::number(sample.time, 'f', 6)));
 
     // Pausing holds the time; firing again starts from the muzzle.
     shot.fire();

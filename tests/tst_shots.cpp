@@ -77,7 +77,7 @@ private slots:
 
 private:
     State state() const;
-    int fire(int maxTicks = 100000);
+    int fire(int maxTicks = 100000, const std::function<void()>& inFlight = {});
     int countColour(QRgb colour) const;
 
     std::unique_ptr<TfrmMain> m_window;
@@ -104,14 +104,17 @@ State TestShots::state() const
             controlsOf(w).btnPauza->text(), !controlsOf(w).lblDolet->isHidden()};
 }
 
-// Fires and ticks until the shot lands; returns the landing tick.
-int TestShots::fire(int maxTicks)
+// Fires and ticks until the shot lands; returns the landing tick. inFlight,
+// if given, looks at the window after every tick that leaves the ball in the air.
+int TestShots::fire(int maxTicks, const std::function<void()>& inFlight)
 {
     m_window->btnHoditClick();
     for (int tick = 1; tick <= maxTicks; ++tick) {
         m_window->tmrMainTimer();
         if (!controlsOf(*m_window).tmrMain->isActive())
             return tick;
+        if (inFlight)
+            inFlight();
     }
     return -1;
 }
@@ -219,7 +222,27 @@ void TestShots::trailStaysInsideClip()
     controlsOf(*m_window).trbV0->setValue(v0);
     controlsOf(*m_window).trbG->setValue(g);
     controlsOf(*m_window).trbRychlost->setValue(2);
-    QVERIFY(fire() > 0);
+    // In the air the ball sits centred on the end of its trail, at heights
+    // between two pixel rows too.
+    const QWidget* ball = controlsOf(*m_window).shpMic;
+    const Canvas& canvas = controlsOf(*m_window).imgPaint->canvas();
+    QString offTrail;
+    int tick = 0;
+    const auto ballOnTrail = [&] {
+        ++tick;
+        const QPoint centre = ball->pos() + QPoint(ball->width() / 2, ball->height() / 2) -
+                              m_window->frame().paintPos;
+        if (offTrail.isEmpty() && centre != canvas.penPos())
+            offTrail =
+                QString("tick %1: the ball's centre is at (%2, %3), the trail ends at (%4, %5)")
+                    .arg(tick)
+                    .arg(centre.x())
+                    .arg(centre.y())
+                    .arg(canvas.penPos().x())
+                    .arg(canvas.penPos().y());
+    };
+    QVERIFY(fire(100000, ballOnTrail) > 0);
+    QVERIFY2(offTrail.isEmpty(), qPrintable(offTrail));
 
     const QImage& image = controlsOf(*m_window).imgPaint->canvasImage();
     const int originX = m_window->frame().origin.x();

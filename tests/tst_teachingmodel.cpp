@@ -132,6 +132,9 @@ void TestTeachingModel::markInterval_data()
     QTest::newRow("g = 20: 0,05 s, exactly 15 marks") << launch(6, 150, 20) << 550.0 << 0.05 << 15;
     QTest::newRow("g = 0: until it leaves the picture") << launch(6, 200, 0) << 550.0 << 0.2 << 13;
     QTest::newRow("a long flight: whole seconds") << launch(10, 200, 0.1) << 550.0 << 1.0 << 14;
+    // Landing at exactly 1 s: a tenth mark would stand under the ball.
+    QTest::newRow("4,9 m: lands on a mark's time, 9 marks")
+        << launch(4.9, 200, 9.8) << 550.0 << 0.1 << 9;
 }
 
 void TestTeachingModel::markInterval()
