@@ -56,5 +56,29 @@ set_tests_properties(tst_captiontiming_silent PROPERTIES
     ENVIRONMENT "${ZORBALET_TEST_ENV};PULSE_SERVER=unix:${CMAKE_CURRENT_BINARY_DIR}/no-sound-server"
     TIMEOUT 60)
 
+# The sound output played to its natural end again and again, with Qt's
+# PulseAudio output logging what it asks of the server; and the same under
+# valgrind's memcheck, which sees inside Qt Multimedia where the sanitizers
+# do not (so not in a sanitizer build, whose runtime valgrind cannot host).
+zorbalet_test(tst_soundoutput)
+set(pulse_test_environment "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${pulse_runtime};PULSE_COOKIE=${pulse_runtime}/config/pulse/cookie")
+set_tests_properties(tst_soundoutput PROPERTIES
+    FIXTURES_REQUIRED pulse
+    RESOURCE_LOCK pulse_server
+    ENVIRONMENT "${pulse_test_environment}"
+    TIMEOUT 120)
+if(NOT ZORBALET_SANITIZE)
+    find_program(ZORBALET_VALGRIND valgrind REQUIRED)
+    add_test(NAME tst_soundoutput_memcheck
+        COMMAND ${ZORBALET_VALGRIND} --tool=memcheck --error-exitcode=99 --leak-check=no
+            --num-callers=30 --suppressions=${CMAKE_CURRENT_SOURCE_DIR}/valgrind/sound.supp
+            $<TARGET_FILE:tst_soundoutput>)
+    set_tests_properties(tst_soundoutput_memcheck PROPERTIES
+        FIXTURES_REQUIRED pulse
+        RESOURCE_LOCK pulse_server
+        ENVIRONMENT "${pulse_test_environment}"
+        TIMEOUT 300)
+endif()
+
 # The sound module found beside the program, and a program without it.
 zorbalet_test(tst_soundmodule)

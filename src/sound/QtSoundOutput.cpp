@@ -48,13 +48,11 @@ bool QtSoundOutput::play(const char* samples, qsizetype bytes, int sampleRate, i
     m_durationUs = format.durationForBytes(
         qint32(std::min<qsizetype>(bytes, std::numeric_limits<qint32>::max())));
 
-    m_samples = QByteArray::fromRawData(samples, bytes);
-    m_buffer.setBuffer(&m_samples);
-    m_buffer.open(QIODevice::ReadOnly);
+    m_sound.open(samples, bytes, [this] { waitUntilHeard(); });
     m_sink = std::make_unique<QAudioSink>(device, format);
     connect(m_sink.get(), &QAudioSink::stateChanged, this, &QtSoundOutput::onStateChanged,
             Qt::QueuedConnection);
-    m_sink->start(&m_buffer);
+    m_sink->start(&m_sound);
     return true;
 }
 
@@ -68,10 +66,10 @@ void QtSoundOutput::stop()
     // stopped in turn. On return nothing plays and nothing reads the bytes.
     while (m_sink) {
         const std::unique_ptr<QAudioSink> sink = std::move(m_sink);
+        // Whatever silence the server still holds is dropped; the drain
+        // that stop() asks for carries no pointer back to the sink.
         sink->stop();
-        m_buffer.close();
-        m_buffer.setBuffer(nullptr);
-        m_samples.clear();
+        m_sound.close();
     }
     if (wasPlaying && m_stopped)
         m_stopped();
@@ -92,33 +90,24 @@ qint64 QtSoundOutput::playedMs() const
 
 void QtSoundOutput::onStateChanged()
 {
-    // Once everything has been played, or the output failed, the stream is
-    // closed so that an idle program holds no sound stream open.
+    // An output that failed is closed. An idle sink has only run dry for a
+    // moment on a busy machine: its source never ends, and it goes on as
+    // soon as it reads again.
+    if (m_sink && m_sink->state() == QAudio::StoppedState)
+        stop();
+}
+
+void QtSoundOutput::waitUntilHeard()
+{
+    // The sink has just taken the last byte of the sound, while the server
+    // still holds up to a buffer of it not yet heard; closing the stream now
+    // would cut off its end.
     if (!m_sink)
         return;
-    switch (m_sink->state()) {
-    case QAudio::StoppedState:
-        stop();
-        break;
-    case QAudio::IdleState:
-        // An underrun on a busy machine makes the sink idle too, in the
-        // middle of the recording; it goes on once it is fed again.
-        if (!m_buffer.atEnd())
-            break;
-        // The sink turns idle as soon as it has read the last byte, while the
-        // server still holds up to a buffer of sound not yet heard; closing
-        // the stream now would cut off the end of the recording.
-        if (!m_drainPoll.isActive()) {
-            m_drainLimitMs =
-                m_sink->format().durationForBytes(qint32(m_sink->bufferSize())) / 1000 +
-                kDrainSlackMs;
-            m_drainingFor.start();
-            m_drainPoll.start();
-        }
-        break;
-    default:
-        break;
-    }
+    m_drainLimitMs =
+        m_sink->format().durationForBytes(qint32(m_sink->bufferSize())) / 1000 + kDrainSlackMs;
+    m_drainingFor.start();
+    m_drainPoll.start();
 }
 
 void QtSoundOutput::closeOncePlayedOut()

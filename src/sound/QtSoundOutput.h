@@ -1,9 +1,8 @@
 #pragma once
 
 #include "platform/SoundOutput.h"
+#include "sound/EndlessSound.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
@@ -13,7 +12,9 @@
 class QAudioSink;
 
 // Plays through Qt Multimedia on the default audio output. Without an audio
-// output it takes no sound.
+// output it takes no sound. The sink reads the sound itself (Qt's pull mode)
+// from a source that goes on with silence after it, and the stream is closed
+// here once the sound has been heard: see EndlessSound for why.
 class QtSoundOutput : public QObject, public SoundOutput
 {
     Q_OBJECT
@@ -30,11 +31,11 @@ public:
 
 private:
     void onStateChanged();
+    void waitUntilHeard();
     void closeOncePlayedOut();
 
     std::unique_ptr<QAudioSink> m_sink;
-    QByteArray m_samples;
-    QBuffer m_buffer;
+    EndlessSound m_sound;
     qint64 m_durationUs = 0;
     QTimer m_drainPoll;
     QElapsedTimer m_drainingFor;

@@ -7,6 +7,11 @@
 #                     heard to its end, neither cut short nor begun again.
 #   quit-glyph        the close glyph, while it plays: exit code 0, and the
 #   quit-alt-f4       stream is gone with the program; Alt+F4 the same.
+#   natural-ends      played to its end three times in a row, with Qt's
+#                     PulseAudio output logging what it asks of the server:
+#                     the program stays alive, each is heard whole, and the
+#                     stream is never drained at its end by a request that
+#                     outlives it.
 # Usage: explanation.sh PATH/TO/zorbalet SCENARIO
 # PULSE_SERVER (and PULSE_COOKIE) name the sound server, for the program and
 # for pactl and parec alike.
@@ -29,6 +34,9 @@ sliders=(40 566 216 566 376 566) # left in each groove: a page down
 slider_values=(56 516 440 24)    # the three values under them
 trail=FF9900
 
+if [[ "$scenario" == natural-ends ]]; then
+    export QT_LOGGING_RULES=qt.multimedia.pulseaudio.output.debug=true
+fi
 e2e_setup "$program"
 e2e_wait_painted
 # After e2e_setup: the e2e_click helpers need the window's place.
@@ -62,6 +70,19 @@ loud_windows() {
         END { print loud + 0 }'
 }
 
+# Records the null sink's monitor into FILE until the test ends.
+record_sink() {
+    parec -d test_sink.monitor --format=s16le --channels=1 --rate=44100 --latency-msec=20 \
+        "$1" 2>"$E2E_TMP/parec.log" &
+    E2E_HELPERS+=($!)
+    listening() { [[ -n "$(pactl list short source-outputs)" ]]; }
+    e2e_wait_until "$E2E_TIMEOUT" listening || e2e_fail "parec did not start listening"
+}
+recording_loud_windows() {
+    sox "$recording" -t raw -r 44100 -e signed -b 16 -c 1 "$E2E_TMP/recording.raw"
+    loud_windows "$E2E_TMP/recording.raw"
+}
+
 start_explanation() {
     e2e_log "a click on the loudspeaker starts the explanation"
     click "${speaker[@]}"
@@ -72,11 +93,7 @@ start_explanation() {
 case "$scenario" in
 through-controls)
     heard=$E2E_TMP/heard.raw
-    parec -d test_sink.monitor --format=s16le --channels=1 --rate=44100 --latency-msec=20 \
-        "$heard" 2>"$E2E_TMP/parec.log" &
-    E2E_HELPERS+=($!)
-    listening() { [[ -n "$(pactl list short source-outputs)" ]]; }
-    e2e_wait_until "$E2E_TIMEOUT" listening || e2e_fail "parec did not start listening"
+    record_sink "$heard"
     look
     convert "$shot" -crop "${slider_values[2]}x${slider_values[3]}+${slider_values[0]}+${slider_values[1]}" \
         +repage "$E2E_TMP/values-before.png"
@@ -118,8 +135,7 @@ through-controls)
     # The recording lasts 23 s; the wait allows for a slow machine.
     e2e_wait_until $((E2E_TIMEOUT * 3)) no_stream || e2e_fail "stream $stream never ended"
     e2e_ok "the stream ended on its own"
-    sox "$recording" -t raw -r 44100 -e signed -b 16 -c 1 "$E2E_TMP/recording.raw"
-    want=$(loud_windows "$E2E_TMP/recording.raw")
+    want=$(recording_loud_windows)
     got=$(loud_windows "$heard")
     e2e_log "the recording has $want loud 50-ms windows, the sink heard $got"
     # Cut short at any of the actions, a fifth or more would be missing;
@@ -128,6 +144,31 @@ through-controls)
         e2e_fail "heard $got loud windows of the recording's $want"
     e2e_ok "the whole explanation was heard once, through every action"
 
+    click 781 29
+    ;;
+natural-ends)
+    heard=$E2E_TMP/heard.raw
+    record_sink "$heard"
+    for round in 1 2 3; do
+        start_explanation
+        e2e_wait_until $((E2E_TIMEOUT * 3)) no_stream || e2e_fail "stream $stream never ended"
+        kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the program died at the end of round $round"
+        e2e_ok "round $round: the stream ended on its own, and the program lives"
+    done
+    # Any reply to a request made at the end would have come by now.
+    sleep 1
+    kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the program died after the last round"
+    grep -q "Stream state callback" "$E2E_TMP/program.log" ||
+        e2e_fail "Qt's PulseAudio output logged nothing: is its debug output on?"
+    drains=$(grep -c "Draining stream at end of buffer" "$E2E_TMP/program.log" || true)
+    ((drains == 0)) || e2e_fail "the stream was drained at its end $drains times"
+    e2e_ok "no drain at the end of a stream, in $(grep -c "Buffer underflow" "$E2E_TMP/program.log" || true) underflows"
+    want=$(recording_loud_windows)
+    got=$(loud_windows "$heard")
+    e2e_log "the recording has $want loud 50-ms windows, the sink heard $got in three rounds"
+    ((got * 100 >= want * 3 * 95 && got * 100 <= want * 3 * 105)) ||
+        e2e_fail "heard $got loud windows of three times the recording's $want"
+    e2e_ok "the whole explanation was heard three times"
     click 781 29
     ;;
 quit-glyph | quit-alt-f4)
