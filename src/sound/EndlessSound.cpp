@@ -4,11 +4,13 @@
 #include <cstring>
 #include <utility>
 
-bool EndlessSound::open(const char* samples, qsizetype bytes, std::function<void()> handedOver)
+bool EndlessSound::open(const char* samples, qsizetype bytes, qint64 startBytes,
+                        std::function<void()> handedOver)
 {
     m_samples = samples;
     m_bytes = bytes;
     m_read = 0;
+    m_startBytes = startBytes;
     m_handedOver = std::move(handedOver);
     // Unbuffered: what is read is what the sink has taken, not a read-ahead.
     return QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);

@@ -15,10 +15,17 @@ class EndlessSound : public QIODevice
 public:
     // The bytes must stay valid while the device is open; reading starts at
     // the first of them. handedOver is called once, from the read that takes
-    // the last of them.
-    bool open(const char* samples, qsizetype bytes, std::function<void()> handedOver);
+    // the last of them. startBytes: see size().
+    bool open(const char* samples, qsizetype bytes, qint64 startBytes,
+              std::function<void()> handedOver);
 
     bool isSequential() const override { return true; }
+    // Qt 6.4's sink lowers the server's start threshold to the size of a
+    // source smaller than it; otherwise the server waits for a whole buffer
+    // (some 125 ms here) before it plays. Given the size of the first period
+    // the sink reads, the sound is heard once that period is written, and
+    // the rest of the buffer follows within the same turn of the event loop.
+    qint64 size() const override { return m_startBytes; }
     // The sink asks this on PulseAudio's own thread, so it reads no state.
     bool atEnd() const override { return false; }
 
@@ -30,5 +37,6 @@ private:
     const char* m_samples = nullptr;
     qsizetype m_bytes = 0;
     qsizetype m_read = 0;
+    qint64 m_startBytes = 0;
     std::function<void()> m_handedOver;
 };

@@ -13,6 +13,8 @@ namespace {
 // How often a sound that has been handed over completely is checked for
 // having been heard to its end.
 constexpr int kDrainPollMs = 20;
+// What Qt 6.4's PulseAudio sink reads from its source at a time.
+constexpr qint64 kSinkPeriodUs = 20000;
 // Beyond the server's buffer: time for its timing reports to catch up.
 constexpr qint64 kDrainSlackMs = 500;
 } // namespace
@@ -48,7 +50,8 @@ bool QtSoundOutput::play(const char* samples, qsizetype bytes, int sampleRate, i
     m_durationUs = format.durationForBytes(
         qint32(std::min<qsizetype>(bytes, std::numeric_limits<qint32>::max())));
 
-    m_sound.open(samples, bytes, [this] { waitUntilHeard(); });
+    m_sound.open(samples, bytes, format.bytesForDuration(kSinkPeriodUs),
+                 [this] { waitUntilHeard(); });
     m_sink = std::make_unique<QAudioSink>(device, format);
     connect(m_sink.get(), &QAudioSink::stateChanged, this, &QtSoundOutput::onStateChanged,
             Qt::QueuedConnection);
