@@ -353,7 +353,8 @@ with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:
     rows = list(csv.reader(f, delimiter=';'))
 print(len(rows), len(rows[0]), rows[0][1], rows[0][3])
 for row in rows[1:]:
-    print(' '.join('-' if c == '' else repr(float(c.replace(',', '.'))) for c in row))
+    print(' '.join('-' if c == '' else c if c == 'nedopadne' else repr(float(c.replace(',', '.')))
+                   for c in row))
 )";
     QProcess process;
     process.start(python, {QStringLiteral("-c"), QString::fromUtf8(script), path});
@@ -361,12 +362,12 @@ for row in rows[1:]:
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()),
              QStringLiteral("7 8 h₀ [m] g [m/s²]\n"
-                            "1.0 6.0 200.0 9.8 1.11 221.31 200.0 21.31\n"
-                            "2.0 10.0 150.0 9.8 1.43 214.29 250.0 -35.71\n"
-                            "3.0 0.1 150.0 1.6 0.35 53.03 - -\n"
-                            "4.0 5.0 250.0 9.8 1.01 252.54 - -\n"
-                            "5.0 6.0 200.0 9.8 1.11 221.31 - -\n"
-                            "6.0 2.0 300.0 0.0 - - 100.0 -\n"));
+                            "1.0 6.0 200.0 9.8 1.106567 221.3133 200.0 21.31\n"
+                            "2.0 10.0 150.0 9.8 1.428571 214.2857 250.0 -35.71\n"
+                            "3.0 0.1 150.0 1.6 0.353553 53.033 - -\n"
+                            "4.0 5.0 250.0 9.8 1.010153 252.5381 - -\n"
+                            "5.0 6.0 200.0 9.8 1.106567 221.3133 - -\n"
+                            "6.0 2.0 300.0 0.0 nedopadne nedopadne 100.0 -\n"));
 }
 
 void TestDataWindow::unwritablePathLeavesNothing_data()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shot table as text, the prediction's words and the inverse of the
 // metres-to-pixels mapping, without any window.
+#include "model/NumberText.h"
 #include "model/PredictionText.h"
 #include "model/SceneGeometry.h"
 #include "model/ShotLog.h"
@@ -23,10 +24,8 @@ struct Fired
 // Six shots: a prediction short of the range, one beyond it, a shot without
 // gravity, two without predictions, and a sixth that clears the trails with
 // a prediction right on its range.
-ShotLog sixShots()
+ShotLog shotsFired(const QList<Fired>& fired)
 {
-    const QList<Fired> fired{{60, 2000, 98, 200.0}, {100, 1500, 98, 250.0}, {20, 3000, 0, 100.0},
-                             {1, 1500, 16, {}},     {50, 2500, 98, {}},     {60, 2000, 98, 221.31}};
     ShotLog log;
     for (const Fired& shot : fired) {
         FlightModel flight;
@@ -39,23 +38,33 @@ ShotLog sixShots()
     return log;
 }
 
+ShotLog sixShots()
+{
+    return shotsFired({{60, 2000, 98, 200.0},
+                       {100, 1500, 98, 250.0},
+                       {20, 3000, 0, 100.0},
+                       {1, 1500, 16, {}},
+                       {50, 2500, 98, {}},
+                       {60, 2000, 98, 221.31}});
+}
+
 const QString kTabSeparated =
     QStringLiteral("č.\th₀ [m]\tv₀ [m/s]\tg [m/s²]\tt [s]\ts [m]\todhad [m]\tchyba [m]\n"
-                   "1\t6,00\t200,00\t9,80\t1,11\t221,31\t200,00\t21,31\n"
-                   "2\t10,00\t150,00\t9,80\t1,43\t214,29\t250,00\t-35,71\n"
+                   "1\t6,00\t200,00\t9,80\t1,106567\t221,3133\t200,00\t21,31\n"
+                   "2\t10,00\t150,00\t9,80\t1,428571\t214,2857\t250,00\t-35,71\n"
                    "3\t2,00\t300,00\t0,00\tnedopadne\tnedopadne\t100,00\t\n"
-                   "4\t0,10\t150,00\t1,60\t0,35\t53,03\t\t\n"
-                   "5\t5,00\t250,00\t9,80\t1,01\t252,54\t\t\n"
-                   "6\t6,00\t200,00\t9,80\t1,11\t221,31\t221,31\t0,00\n");
+                   "4\t0,10\t150,00\t1,60\t0,353553\t53,0330\t\t\n"
+                   "5\t5,00\t250,00\t9,80\t1,010153\t252,5381\t\t\n"
+                   "6\t6,00\t200,00\t9,80\t1,106567\t221,3133\t221,31\t0,00\n");
 
 const QByteArray kCsv = QByteArray("\xEF\xBB\xBF") +
                         "č.;h₀ [m];v₀ [m/s];g [m/s²];t [s];s [m];odhad [m];chyba [m]\r\n"
-                        "1;6,00;200,00;9,80;1,11;221,31;200,00;21,31\r\n"
-                        "2;10,00;150,00;9,80;1,43;214,29;250,00;-35,71\r\n"
-                        "3;2,00;300,00;0,00;;;100,00;\r\n"
-                        "4;0,10;150,00;1,60;0,35;53,03;;\r\n"
-                        "5;5,00;250,00;9,80;1,01;252,54;;\r\n"
-                        "6;6,00;200,00;9,80;1,11;221,31;221,31;0,00\r\n";
+                        "1;6,00;200,00;9,80;1,106567;221,3133;200,00;21,31\r\n"
+                        "2;10,00;150,00;9,80;1,428571;214,2857;250,00;-35,71\r\n"
+                        "3;2,00;300,00;0,00;nedopadne;nedopadne;100,00;\r\n"
+                        "4;0,10;150,00;1,60;0,353553;53,0330;;\r\n"
+                        "5;5,00;250,00;9,80;1,010153;252,5381;;\r\n"
+                        "6;6,00;200,00;9,80;1,106567;221,3133;221,31;0,00\r\n";
 
 } // namespace
 
@@ -72,6 +81,8 @@ private slots:
     void tabSeparatedText();
     void csvBytes();
     void csvKeepsCommasWhateverTheUserFormat();
+    void exportedTimeGivesTheShownRange_data();
+    void exportedTimeGivesTheShownRange();
     void resultLine_data();
     void resultLine();
     void clickColumnMapsBackToItsMetres();
@@ -151,6 +162,42 @@ void TestShotTable::csvKeepsCommasWhateverTheUserFormat()
     QCOMPARE(csv, kCsv);
     QCOMPARE(text, kTabSeparated);
     QCOMPARE(shown, QStringLiteral("221.31"));
+}
+
+void TestShotTable::exportedTimeGivesTheShownRange_data()
+{
+    QTest::addColumn<int>("h0");
+    QTest::addColumn<int>("v0");
+    QTest::addColumn<int>("g");
+
+    // Slider positions, tenths of their units.
+    QTest::newRow("the default shot") << 60 << 2000 << 98;
+    QTest::newRow("the lowest height") << 1 << 2000 << 98;
+    QTest::newRow("the lowest height, fastest") << 1 << 3000 << 200;
+    QTest::newRow("the highest, fastest, weakest gravity") << 100 << 3000 << 1;
+    QTest::newRow("beyond the grid") << 25 << 2000 << 5;
+}
+
+void TestShotTable::exportedTimeGivesTheShownRange()
+{
+    // A pupil checks s = v₀ · t in a spreadsheet from the exported cells; the
+    // product must give the range the window shows, to its last digit.
+    QFETCH(int, h0);
+    QFETCH(int, v0);
+    QFETCH(int, g);
+    const ShotLog log = shotsFired({{h0, v0, g, {}}});
+    const QStringList fields = ShotTableText::tabSeparated(log.shots())
+                                   .split(QLatin1Char('\n'))
+                                   .at(1)
+                                   .split(QLatin1Char('\t'));
+    const auto number = [&](ShotTableText::Column column) {
+        // The exported columns leave the swatch out.
+        const int at = column > ShotTableText::Swatch ? column - 1 : column;
+        return QLocale(QLocale::Czech).toDouble(fields.at(at));
+    };
+    const double product = number(ShotTableText::Speed) * number(ShotTableText::Time);
+    const QString shown = ShotTableText::cell(log.shots().first(), ShotTableText::Range);
+    QCOMPARE(NumberText::fixed2(product), shown);
 }
 
 void TestShotTable::resultLine_data()

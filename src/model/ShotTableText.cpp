@@ -49,20 +49,38 @@ bool landsOnlyIfShown(Column column)
     return column == Time || column == Range;
 }
 
+// Decimals that leave the program: the launch as the sliders set it; the time
+// and the range with enough digits that v₀ · t, worked out in a spreadsheet,
+// gives the range to the two decimals the screen shows; a prediction as typed.
+int exportedDecimals(Column column)
+{
+    switch (column) {
+    case Time:
+        return 6;
+    case Range:
+        return 4;
+    default:
+        return 2;
+    }
+}
+
 // A number for a Czech spreadsheet, whatever the user's own format: no
-// grouping, a decimal comma, a plain minus sign.
+// grouping, a decimal comma, a plain minus sign; "nedopadne" for the time
+// and range of a shot that never lands.
 QString exported(const LoggedShot& shot, Column column)
 {
     const auto number = value(shot, column);
     if (!number)
-        return {};
+        return landsOnlyIfShown(column) ? kNeverLands : QString();
     if (column == Number)
         return QString::number(shot.number);
     QLocale czech(QLocale::Czech);
     czech.setNumberOptions(QLocale::OmitGroupSeparator);
+    const int decimals = exportedDecimals(column);
     // Rounded first, so that a tiny negative error is "0,00", not "-0,00".
-    const double rounded = std::round(*number * 100.0) / 100.0;
-    return czech.toString(rounded == 0.0 ? 0.0 : rounded, 'f', 2)
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(*number * scale) / scale;
+    return czech.toString(rounded == 0.0 ? 0.0 : rounded, 'f', decimals)
         .replace(czech.negativeSign(), QStringLiteral("-"));
 }
 
@@ -126,10 +144,8 @@ QString tabSeparated(const QList<LoggedShot>& shots)
     QString text = row.join(QLatin1Char('\t')) + QLatin1Char('\n');
     for (const LoggedShot& shot : shots) {
         row.clear();
-        for (Column column : kExported) {
-            const QString field = exported(shot, column);
-            row << (field.isEmpty() && landsOnlyIfShown(column) ? kNeverLands : field);
-        }
+        for (Column column : kExported)
+            row << exported(shot, column);
         text += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
     return text;

@@ -35,11 +35,12 @@ QString header(Column column);
 QString cell(const LoggedShot& shot, Column column);
 
 // The table on the clipboard: a header row, then a row a shot, tabs between
-// the fields, "\n" after each row. A shot that never lands says so.
+// the fields, "\n" after each row. The time and the range carry more digits
+// than the window shows, so that a spreadsheet's v₀ · t agrees with the
+// range; a shot that never lands says so in both.
 QString tabSeparated(const QList<LoggedShot>& shots);
-// The table as a CSV file: the same header row, empty cells where a shot
-// never lands, no byte-order mark when withBom is false (the clipboard's
-// text/csv).
+// The table as a CSV file: the same header row and fields, no byte-order
+// mark when withBom is false (the clipboard's text/csv).
 QByteArray csv(const QList<LoggedShot>& shots, bool withBom = true);
 
 } // namespace ShotTableText
