@@ -39,9 +39,14 @@ void TfrmMain::createZoom()
             m_fitted = factor > 1.0 && factor == largestZoom();
             setZoom(factor);
         });
+        return action;
     };
-    step(ViewActions::Id::ZoomIn, QStringLiteral("Zvětšit"), QKeySequence(Qt::CTRL | Qt::Key_Plus),
-         [](double k, double largest) { return ZoomSteps::zoomIn(k, largest); });
+    QAction* zoomIn = step(ViewActions::Id::ZoomIn, QStringLiteral("Zvětšit"),
+                           QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                           [](double k, double largest) { return ZoomSteps::zoomIn(k, largest); });
+    // On a US layout + is Shift+=, and Ctrl+= is what a hand types for it.
+    zoomIn->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     step(ViewActions::Id::ZoomOut, QStringLiteral("Zmenšit"),
          QKeySequence(Qt::CTRL | Qt::Key_Minus),
          [](double k, double) { return ZoomSteps::zoomOut(k); });

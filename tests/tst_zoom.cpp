@@ -115,6 +115,10 @@ void TestZoom::fitKeyTogglesBack()
     QCOMPARE(shown.main->zoom(), 1.75);
     QTest::keyClick(shown.main, Qt::Key_Plus, Qt::ControlModifier);
     QCOMPARE(shown.main->zoom(), 1.8);
+    // Ctrl+=, the same key without Shift on a US layout, zooms in too.
+    QTest::keyClick(shown.main, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(shown.main, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(shown.main->zoom(), 1.8);
     QTest::keyClick(shown.main, Qt::Key_F11);
     QCOMPARE(shown.main->geometry(), QRect(560, 240, 800, 600));
 }
