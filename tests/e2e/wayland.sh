@@ -51,7 +51,17 @@ start_compositor() {
         export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$E2E_TMP/system-bus
         mkdir -p "$E2E_TMP"/{config,cache,data}
         export XDG_CONFIG_HOME=$E2E_TMP/config XDG_CACHE_HOME=$E2E_TMP/cache XDG_DATA_HOME=$E2E_TMP/data
-        command=(gnome-shell --nested --wayland --no-x11 --wayland-display="$socket")
+        # Do Not Disturb, as a user may set it: no banners. Started by root,
+        # the shell announces "Logged in as a privileged user" at every start
+        # and "Screen Lock disabled" at a first one, and a banner that comes
+        # while the user is idle stays until the next input, over the top of
+        # the simulation. Its settings in a key file of the test's own, which
+        # also keeps them out of the machine's dconf database.
+        mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+        printf '[org/gnome/desktop/notifications]\nshow-banners=false\n' \
+            >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
+        command=(env GSETTINGS_BACKEND=keyfile
+            gnome-shell --nested --wayland --no-x11 --wayland-display="$socket")
         ;;
     *) e2e_fail "unknown compositor '$compositor'" ;;
     esac
