@@ -77,8 +77,11 @@ heard() { grep -oP "SPEECH OUTPUT: '\K.*?(?='( voice=\S+)? ?(\{|None|$))" "$debu
 orca_said() { heard | tail -n +"$(($1 + 1))" | grep -qF -- "$2"; }
 # expect_said TEXT WHAT: waits for TEXT from the mark on, or fails with what
 # was heard instead.
+# Orca asks the program about every event it hears; a sanitizer build on a
+# loaded machine answers slowly, and Orca's speech then trails by many
+# seconds, so the patience is generous (it costs nothing when all is well).
 expect_said() {
-    e2e_wait_until "$E2E_TIMEOUT" orca_said "$mark" "$1" ||
+    e2e_wait_until $((E2E_TIMEOUT * 3)) orca_said "$mark" "$1" ||
         e2e_fail "$2: Orca did not say '$1'; it said: $(heard | tail -n +"$((mark + 1))" | paste -sd '|')"
     e2e_log "$2: Orca said $(heard | tail -n +"$((mark + 1))" | grep -F -- "$1" | head -n 1)"
 }
