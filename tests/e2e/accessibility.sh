@@ -125,7 +125,15 @@ xdotool key space # the focus is on Pauza now
 expect_said "Pokračovat" "the shot paused"
 # Back from another window, as with Alt+Tab: the program's one window is
 # announced once, with the focus in it.
+# Qt takes the keyboard's loss for a change only when it lasts (a focus that
+# comes straight back is none), so the way back waits until Orca has heard
+# the window go inactive.
+deactivations() { grep -c 'window:deactivate for \[frame | Zorbalet\]' "$debug_log" || true; }
+away_since() { (($(deactivations) > $1)); }
+before=$(deactivations)
 e2e_other_window 300x100+10+10
+e2e_wait_until "$E2E_TIMEOUT" away_since "$before" ||
+    e2e_fail "another window had the keyboard, but Orca never heard the simulation window go inactive"
 mark=$(heard | wc -l)
 xdotool windowactivate "$E2E_BACK"
 expect_said "Pokračovat tlačítko" "the window after coming back"
