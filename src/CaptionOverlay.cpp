@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CaptionOverlay.h"
 
+#include "model/WorkedSolution.h"
 #include "platform/AccessibleAlert.h"
 #include "platform/ZoomLayout.h"
 
 #include <QPainter>
-#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int kFontPixels = 19;
@@ -17,6 +18,23 @@ constexpr int kPaddingY = 3;
 const QColor kBackground(0, 0, 0, 170);
 // Often enough that a caption is never a frame late at 60 Hz.
 constexpr int kPollMs = 15;
+
+// The words of a caption, where a bracket and what it holds count as one,
+// so that a formula such as √(2h₀ / g) stays on one line.
+QStringList unbreakableWords(const QString& text)
+{
+    QStringList words;
+    int depth = 0;
+    for (const QString& part : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (depth > 0)
+            words.last() += QLatin1Char(' ') + part;
+        else
+            words.append(part);
+        depth += int(part.count(QLatin1Char('('))) - int(part.count(QLatin1Char(')')));
+        depth = std::max(depth, 0);
+    }
+    return words;
+}
 } // namespace
 
 CaptionOverlay::CaptionOverlay(QWidget* parent) : QLabel(parent)
@@ -106,7 +124,7 @@ void CaptionOverlay::refresh()
     // Screen readers get the whole sentence, set before it shows, and once:
     // showing it announces it, or, already shown, announce() does.
     if (fresh) {
-        setText(cue->text);
+        setText(WorkedSolution::spokenLine(cue->text));
         AccessibleAlert::announce(this);
     }
     showLines(lines.mid(first, kMaxLines));
@@ -119,20 +137,24 @@ QStringList CaptionOverlay::shownLines() const
     return isHidden() ? QStringList() : m_lines;
 }
 
+const FormulaText& CaptionOverlay::formula() const
+{
+    if (!m_formula)
+        m_formula.emplace(ZoomLayout::font(this));
+    return *m_formula;
+}
+
 QStringList CaptionOverlay::wrapped(const QString& text) const
 {
-    QStringList lines;
-    QTextLayout layout(text, ZoomLayout::font(this));
-    QTextOption option(Qt::AlignHCenter);
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
     const qreal width = std::max(1, m_area.width() - 2 * kPaddingX);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    QStringList lines;
+    for (const QString& word : unbreakableWords(text)) {
+        const QString longer = lines.isEmpty() ? QString() : lines.last() + QLatin1Char(' ') + word;
+        if (!lines.isEmpty() && formula().width(longer) <= width)
+            lines.last() = longer;
+        else
+            lines.append(word);
     }
-    layout.endLayout();
     return lines;
 }
 
@@ -147,7 +169,7 @@ void CaptionOverlay::showLines(const QStringList& lines)
     const QFontMetrics metrics(ZoomLayout::font(this));
     int widest = 0;
     for (const QString& line : lines)
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+        widest = std::max(widest, int(std::ceil(formula().width(line))));
     const int width = std::min(widest + 2 * kPaddingX, m_area.width());
     const int height = int(lines.size()) * metrics.lineSpacing() + 2 * kPaddingY;
     const QRect box(m_area.left() + (m_area.width() - width) / 2, m_area.bottom() + 1 - height,
@@ -168,12 +190,11 @@ void CaptionOverlay::paintEvent(QPaintEvent*)
     painter.setPen(Qt::white);
     const double zoom = ZoomLayout::factor(this);
     painter.scale(zoom, zoom);
-    const QFont font = ZoomLayout::font(this);
-    painter.setFont(font);
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(ZoomLayout::font(this));
     const int width = ZoomLayout::geometry(this).width();
-    for (qsizetype i = 0; i < m_lines.size(); ++i)
-        painter.drawText(
-            QRect(0, kPaddingY + int(i) * metrics.lineSpacing(), width, metrics.lineSpacing()),
-            Qt::AlignCenter, m_lines[i]);
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const qreal left = (width - formula().width(m_lines[i])) / 2;
+        const int baseline = kPaddingY + int(i) * metrics.lineSpacing() + metrics.ascent();
+        formula().draw(painter, QPointF(left, baseline), m_lines[i]);
+    }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/CueReader.h"
+#include "views/FormulaText.h"
 
 #include <QLabel>
 #include <QList>
@@ -14,9 +15,10 @@
 // The caption of the spoken explanation, over the bottom of the scene: the
 // cue current at the position the sound has reached, centred, wrapped at
 // words into at most two lines (a longer cue shows two lines at a time, each
-// pair for its share of the cue's time), white on translucent black. Screen
-// readers are told each new cue. Hidden while off, between cues and when the
-// sound is not playing.
+// pair for its share of the cue's time), white on translucent black. Cues
+// are written as a pupil writes them ("t = √(2h₀ / g)"); a formula in
+// brackets is never broken. Screen readers are told each new cue in words.
+// Hidden while off, between cues and when the sound is not playing.
 class CaptionOverlay : public QLabel
 {
     Q_OBJECT
@@ -54,6 +56,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    const FormulaText& formula() const;
     QStringList wrapped(const QString& text) const;
     void showLines(const QStringList& lines);
 
@@ -64,4 +67,6 @@ private:
     QTimer m_poll;
     const Cue* m_cue = nullptr;
     QStringList m_lines;
+    // Made on first use: it reads the embedded face.
+    mutable std::optional<FormulaText> m_formula;
 };

@@ -6,7 +6,8 @@ zorbalet_test(tst_wavereader)
 zorbalet_test(tst_cuereader)
 zorbalet_test(tst_captionoverlay)
 target_compile_definitions(tst_cuereader PRIVATE
-    ZORBALET_COMMENTARY_TEXT="${PROJECT_SOURCE_DIR}/res/commentary.txt")
+    ZORBALET_COMMENTARY_TEXT="${PROJECT_SOURCE_DIR}/res/commentary.txt"
+    ZORBALET_COMMENTARY_CAPTIONS="${PROJECT_SOURCE_DIR}/res/commentary-captions.txt")
 zorbalet_test(tst_commentary)
 
 # A private PulseAudio server with a null sink, started once for the tests

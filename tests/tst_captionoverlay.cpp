@@ -37,6 +37,8 @@ private slots:
     void whiteOnTranslucentBlack();
     void announcesEachCueOnce();
     void offShowsNothingWhilePlaying();
+    void formulaStaysWholeAndIsReadInWords_data();
+    void formulaStaysWholeAndIsReadInWords();
 
 private:
     std::unique_ptr<QWidget> m_scene;
@@ -180,6 +182,48 @@ void TestCaptionOverlay::offShowsNothingWhilePlaying()
     // Turned on again during the same sound, the current cue shows at once.
     m_overlay->setCaptionsOn(true);
     QCOMPARE(m_overlay->shownLines().join(u' '), kShort);
+}
+
+void TestCaptionOverlay::formulaStaysWholeAndIsReadInWords_data()
+{
+    QTest::addColumn<int>("width"); // of the area the caption may take
+
+    QTest::newRow("wide: one line") << 700;
+    QTest::newRow("narrow: the formula breaks from its words") << 260;
+    QTest::newRow("narrower than the formula") << 90;
+}
+
+void TestCaptionOverlay::formulaStaysWholeAndIsReadInWords()
+{
+    QFETCH(int, width);
+    const QString written =
+        QStringLiteral("Doba letu t = √(2h₀ / g), takže nezávisí na rychlosti v₀.");
+    QString announced;
+    connect(m_overlay, &CaptionOverlay::announced, this,
+            [&](const QString& text) { announced = text; });
+    m_overlay->setCues({{QStringLiteral("1"), 0, 5000, written}});
+    m_overlay->setArea(QRect(kArea.left(), kArea.top(), width, kArea.height()));
+    QStringList seen;
+    QString page;
+    for (qint64 ms = 0; ms < 5000; ms += 20) {
+        m_now = ms;
+        m_overlay->refresh();
+        const QStringList lines = m_overlay->shownLines();
+        for (const QString& line : lines)
+            QCOMPARE(line.count(u'('), line.count(u')'));
+        if (lines.join(u'|') != page) {
+            page = lines.join(u'|');
+            seen += lines;
+        }
+    }
+    qInfo("%s", qPrintable(seen.join(u'|')));
+    QCOMPARE(seen.join(u' '), written);
+    QCOMPARE(announced, written);
+    // A screen reader gets words, not signs it may not know how to say.
+    const QString name = QAccessible::queryAccessibleInterface(m_overlay)->text(QAccessible::Name);
+    QVERIFY2(name.contains(QStringLiteral("odmocnina z")) && !name.contains(u'√') &&
+                 !name.contains(u'₀'),
+             qPrintable(name));
 }
 
 ZORBALET_WINDOW_TEST_MAIN(TestCaptionOverlay)

@@ -243,9 +243,15 @@ void TestCueReader::embeddedCaptionsFollowTheText()
     const CueReading reading = readExactly(file, file.size());
     QVERIFY2(reading.ok(), describe(reading));
 
-    QFile source(QStringLiteral(ZORBALET_COMMENTARY_TEXT));
-    QVERIFY(source.open(QIODevice::ReadOnly));
-    const QStringList expected = sentences(QString::fromUtf8(source.readAll()));
+    // One cue per spoken sentence, each showing that sentence as written.
+    QFile spokenText(QStringLiteral(ZORBALET_COMMENTARY_TEXT));
+    QVERIFY(spokenText.open(QIODevice::ReadOnly));
+    const QStringList spoken = sentences(QString::fromUtf8(spokenText.readAll()));
+    QFile writtenText(QStringLiteral(ZORBALET_COMMENTARY_CAPTIONS));
+    QVERIFY(writtenText.open(QIODevice::ReadOnly));
+    const QStringList expected =
+        QString::fromUtf8(writtenText.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(expected.size(), spoken.size());
     QCOMPARE(reading.cues.size(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i)
         QCOMPARE(reading.cues[i].text, expected[i]);

@@ -24,7 +24,7 @@ QStringList lines(const FlightModel& flight)
     };
 }
 
-QString spoken(const QStringList& lines)
+QString spokenLine(QString line)
 {
     // Longer signs first, so that "→ ∞" is read before its parts.
     static const std::array<std::pair<QString, QString>, 13> words{{
@@ -42,12 +42,16 @@ QString spoken(const QStringList& lines)
         {QStringLiteral("°"), QStringLiteral(" stupně")},
         {QStringLiteral("      "), QStringLiteral(", ")},
     }};
+    for (const auto& [sign, word] : words)
+        line.replace(sign, word);
+    return line.simplified();
+}
+
+QString spoken(const QStringList& lines)
+{
     QStringList said;
-    for (QString line : lines) {
-        for (const auto& [sign, word] : words)
-            line.replace(sign, word);
-        said.append(line.simplified());
-    }
+    for (const QString& line : lines)
+        said.append(spokenLine(line));
     return said.join(QStringLiteral(". ")) + QLatin1Char('.');
 }
 

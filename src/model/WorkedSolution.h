@@ -17,5 +17,7 @@ QStringList lines(const FlightModel& flight);
 // The same lines as a screen reader should say them: "odmocnina z" for √,
 // "přibližně" for ≐, and words for the other signs.
 QString spoken(const QStringList& lines);
+// One sentence of school notation as a screen reader should say it.
+QString spokenLine(QString line);
 
 } // namespace WorkedSolution
