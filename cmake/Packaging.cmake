@@ -107,6 +107,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # recommendations would leave them out; the SVG and sound plugins come with
 # the libraries they belong to.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# Qt's own dialogs speak Czech with Qt's translations; without them they
+# speak English and still work.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The build carries debugging information, which a user has no use for.
 set(CPACK_STRIP_FILES ON)

@@ -4,6 +4,7 @@
 #include "platform/AccessibleAlert.h"
 #include "platform/AccessibleParts.h"
 #include "platform/EmbeddedFonts.h"
+#include "platform/QtTranslations.h"
 #include "platform/ThumbLengthStyle.h"
 
 #include <QIcon>
@@ -24,6 +25,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // One style and our own text face, so the window is the same everywhere.
     setStyle(new ThumbLengthStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     EmbeddedFonts::install();
+    // The program speaks Czech whatever the machine's locale; so do Qt's
+    // own dialogs.
+    QtTranslations::install(*this, QStringLiteral("cs"));
     AccessibleAlert::install();
     AccessibleParts::install();
 }
