@@ -47,8 +47,8 @@ const QStringList kHeaders{"č.",    "",      "h₀ [m]",    "v₀ [m/s]", "g [m
 // the first shot was predicted at 200 m, the second at 250 m, the last at
 // 100 m.
 const QList<QStringList> kRows{
-    {"1", "6,00", "200,00", "9,80", "1,11", "221,31", "200,00", "+21,31"},
-    {"2", "10,00", "150,00", "9,80", "1,43", "214,29", "250,00", "-35,71"},
+    {"1", "6,00", "200,00", "9,80", "1,11", "221,31", "200,00", "-21,31"},
+    {"2", "10,00", "150,00", "9,80", "1,43", "214,29", "250,00", "+35,71"},
     {"3", "0,10", "150,00", "1,60", "0,35", "53,03", "", ""},
     {"4", "5,00", "250,00", "9,80", "1,01", "252,54", "", ""},
     {"5", "6,00", "200,00", "9,80", "1,11", "221,31", "", ""},
@@ -362,8 +362,8 @@ for row in rows[1:]:
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()),
              QStringLiteral("7 8 h₀ [m] g [m/s²]\n"
-                            "1.0 6.0 200.0 9.8 1.106567 221.3133 200.0 21.31\n"
-                            "2.0 10.0 150.0 9.8 1.428571 214.2857 250.0 -35.71\n"
+                            "1.0 6.0 200.0 9.8 1.106567 221.3133 200.0 -21.31\n"
+                            "2.0 10.0 150.0 9.8 1.428571 214.2857 250.0 35.71\n"
                             "3.0 0.1 150.0 1.6 0.353553 53.033 - -\n"
                             "4.0 5.0 250.0 9.8 1.010153 252.5381 - -\n"
                             "5.0 6.0 200.0 9.8 1.106567 221.3133 - -\n"
@@ -568,11 +568,11 @@ void TestDataWindow::resultShowsWhenTheShotLands_data()
     QTest::addColumn<int>("shot");
     QTest::addColumn<QString>("line");
     QTest::newRow("short of the range")
-        << "200" << 0 << "odhad 200,00 m · dolet 221,31 m · chyba +21,31 m (9,6 %)";
+        << "200" << 0 << "odhad 200 m · dolet 221,31 m · chyba -21,31 m (-9,6 %)";
     QTest::newRow("beyond the range")
-        << "250" << 1 << "odhad 250,00 m · dolet 214,29 m · chyba -35,71 m (16,7 %)";
+        << "250" << 1 << "odhad 250 m · dolet 214,29 m · chyba +35,71 m (+16,7 %)";
     QTest::newRow("never lands") << "100" << 5
-                                 << "odhad 100,00 m · míč nikdy nedopadne, chybu nelze určit";
+                                 << "odhad 100 m · koule nikdy nedopadne, chybu nelze určit";
 }
 
 void TestDataWindow::resultShowsWhenTheShotLands()

@@ -50,8 +50,8 @@ ShotLog sixShots()
 
 const QString kTabSeparated =
     QStringLiteral("č.\th₀ [m]\tv₀ [m/s]\tg [m/s²]\tt [s]\ts [m]\todhad [m]\tchyba [m]\n"
-                   "1\t6,00\t200,00\t9,80\t1,106567\t221,3133\t200,00\t21,31\n"
-                   "2\t10,00\t150,00\t9,80\t1,428571\t214,2857\t250,00\t-35,71\n"
+                   "1\t6,00\t200,00\t9,80\t1,106567\t221,3133\t200,00\t-21,31\n"
+                   "2\t10,00\t150,00\t9,80\t1,428571\t214,2857\t250,00\t35,71\n"
                    "3\t2,00\t300,00\t0,00\tnedopadne\tnedopadne\t100,00\t\n"
                    "4\t0,10\t150,00\t1,60\t0,353553\t53,0330\t\t\n"
                    "5\t5,00\t250,00\t9,80\t1,010153\t252,5381\t\t\n"
@@ -59,8 +59,8 @@ const QString kTabSeparated =
 
 const QByteArray kCsv = QByteArray("\xEF\xBB\xBF") +
                         "č.;h₀ [m];v₀ [m/s];g [m/s²];t [s];s [m];odhad [m];chyba [m]\r\n"
-                        "1;6,00;200,00;9,80;1,106567;221,3133;200,00;21,31\r\n"
-                        "2;10,00;150,00;9,80;1,428571;214,2857;250,00;-35,71\r\n"
+                        "1;6,00;200,00;9,80;1,106567;221,3133;200,00;-21,31\r\n"
+                        "2;10,00;150,00;9,80;1,428571;214,2857;250,00;35,71\r\n"
                         "3;2,00;300,00;0,00;nedopadne;nedopadne;100,00;\r\n"
                         "4;0,10;150,00;1,60;0,353553;53,0330;;\r\n"
                         "5;5,00;250,00;9,80;1,010153;252,5381;;\r\n"
@@ -112,10 +112,10 @@ void TestShotTable::cells_data()
     // č., swatch, h₀, v₀, g, t, s, odhad, chyba
     QTest::newRow("short of the range")
         << 0
-        << QStringList{"1", "", "6,00", "200,00", "9,80", "1,11", "221,31", "200,00", "+21,31"};
+        << QStringList{"1", "", "6,00", "200,00", "9,80", "1,11", "221,31", "200,00", "-21,31"};
     QTest::newRow("beyond the range")
         << 1
-        << QStringList{"2", "", "10,00", "150,00", "9,80", "1,43", "214,29", "250,00", "-35,71"};
+        << QStringList{"2", "", "10,00", "150,00", "9,80", "1,43", "214,29", "250,00", "+35,71"};
     QTest::newRow("without gravity")
         << 2
         << QStringList{"3", "", "2,00", "300,00", "0,00", "nedopadne", "nedopadne", "100,00", ""};
@@ -209,19 +209,19 @@ void TestShotTable::resultLine_data()
     const std::optional<double> range = 200.0 * std::sqrt(2 * 6.0 / 9.8);
     QTest::newRow("short of the range")
         << 200.0 << range
-        << QStringLiteral("odhad 200,00 m · dolet 221,31 m · chyba +21,31 m (9,6 %)")
-        << std::optional<double>(21.31);
+        << QStringLiteral("odhad 200 m · dolet 221,31 m · chyba -21,31 m (-9,6 %)")
+        << std::optional<double>(-21.31);
     QTest::newRow("beyond the range")
         << 250.0 << range
-        << QStringLiteral("odhad 250,00 m · dolet 221,31 m · chyba -28,69 m (13,0 %)")
-        << std::optional<double>(-28.69);
+        << QStringLiteral("odhad 250 m · dolet 221,31 m · chyba +28,69 m (+13,0 %)")
+        << std::optional<double>(28.69);
     QTest::newRow("exact") << 221.31 << range
                            << QStringLiteral(
                                   "odhad 221,31 m · dolet 221,31 m · chyba 0,00 m (0,0 %)")
                            << std::optional<double>(0.0);
     QTest::newRow("never lands") << 100.0 << std::optional<double>()
                                  << QStringLiteral(
-                                        "odhad 100,00 m · míč nikdy nedopadne, chybu nelze určit")
+                                        "odhad 100 m · koule nikdy nedopadne, chybu nelze určit")
                                  << std::optional<double>();
 }
 

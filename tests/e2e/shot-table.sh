@@ -97,7 +97,7 @@ e2e_log "Ctrl+C in the table"
 xdotool key ctrl+c
 expected=$(printf '%s\n' \
     $'č.\th₀ [m]\tv₀ [m/s]\tg [m/s²]\tt [s]\ts [m]\todhad [m]\tchyba [m]' \
-    $'1\t6,00\t200,00\t9,80\t1,106567\t221,3133\t200,00\t21,31' | od -c)
+    $'1\t6,00\t200,00\t9,80\t1,106567\t221,3133\t200,00\t-21,31' | od -c)
 clipboard_holds_table() {
     [[ "$(xclip -selection clipboard -o 2>/dev/null | od -c)" == "$expected" ]]
 }
@@ -107,7 +107,7 @@ e2e_ok "the clipboard holds the table as tab-separated text"
 csv=$(xclip -selection clipboard -t text/csv -o | od -c)
 expected_csv=$(printf '%s\r\n' \
     'č.;h₀ [m];v₀ [m/s];g [m/s²];t [s];s [m];odhad [m];chyba [m]' \
-    '1;6,00;200,00;9,80;1,106567;221,3133;200,00;21,31' | od -c)
+    '1;6,00;200,00;9,80;1,106567;221,3133;200,00;-21,31' | od -c)
 [[ "$csv" == "$expected_csv" ]] || e2e_fail "text/csv on the clipboard: $csv"
 e2e_ok "and as text/csv"
 
