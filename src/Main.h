@@ -82,6 +82,9 @@ private:
     void quit();
     void describeParts();
     void announceRange();
+    // "Dolet" and the worked solution, with the range hidden while the
+    // class guesses it.
+    void showRange();
     void announcePause();
     void createViewActions();
     void createScreenActions();
@@ -118,6 +121,7 @@ private:
     // The shot table, made when first opened, and the predicted range.
     ShotTableWindow* m_table = nullptr;
     PredictionView* m_prediction = nullptr;
+    QString m_rangeText; // "Dolet" of the last shot fired
     // The worked solution, the dropped ball and the marks at equal times.
     TeachingViews* m_teaching = nullptr;
     // The projector zoom; fitted follows the backdrop's size when it changes.

@@ -5,6 +5,8 @@
 #include "PredictionView.h"
 #include "ShotTableWindow.h"
 #include "ViewActions.h"
+#include "platform/AutoSizeLabel.h"
+#include "views/TeachingViews.h"
 
 #include "ui_frmMain.h"
 
@@ -23,6 +25,7 @@ void TfrmMain::createDataViews()
     QAction* byMouse = m_views->add(ViewActions::Id::PredictionByMouse,
                                     QStringLiteral("Odhad dopadu myší"), QKeySequence(), false);
     connect(byMouse, &QAction::triggered, m_prediction, &PredictionView::armMouse);
+    connect(m_prediction, &PredictionView::pendingChanged, this, &TfrmMain::showRange);
     connect(m_prediction, &PredictionView::predicted, this, [this](double metres) {
         m_log.predictNext(metres);
         m_prediction->showPending(metres);
@@ -52,6 +55,22 @@ void TfrmMain::showShotTable(bool on)
     m_table->show();
     m_table->raise();
     m_table->activateWindow();
+}
+
+void TfrmMain::showRange()
+{
+    const bool hidden = m_prediction->answerPending();
+    if (m_teaching)
+        m_teaching->setAnswerHidden(hidden);
+    if (m_rangeText.isEmpty()) // nothing fired yet
+        return;
+    const QString unknown = QStringLiteral("Dolet: s = ? m");
+    const QString text = hidden ? unknown : m_rangeText;
+    const bool revealed = !hidden && ui->lblDolet->text() == unknown;
+    AutoSizeLabel::setText(ui->lblDolet, text);
+    // The range the class was waiting for is read out when it shows.
+    if (revealed && !ui->lblDolet->isHidden())
+        announceRange();
 }
 
 void TfrmMain::logShotFired()

@@ -3,6 +3,7 @@
 // the shot what happened, then shows its new state.
 #include "Main.h"
 
+#include "PredictionView.h"
 #include "ScenePainter.h"
 #include "platform/AutoSizeLabel.h"
 #include "platform/ZoomLayout.h"
@@ -41,9 +42,13 @@ void TfrmMain::showState()
 void TfrmMain::btnHoditClick()
 {
     m_shot.fire();
-    // The range is read out as soon as it shows, so its text comes first.
-    AutoSizeLabel::setText(ui->lblDolet, m_shot.flight().rangeText());
-    announceRange();
+    // The range is read out as soon as it shows, so its text comes first;
+    // while the class guesses it, it shows "?" until the landing and is
+    // read out then.
+    m_rangeText = m_shot.flight().rangeText();
+    showRange();
+    if (!m_prediction->answerPending())
+        announceRange();
     showState();
     ScenePainter::startTrail(ui->imgPaint->canvas(), m_frame, m_shot.flight().h0);
     // The colours start over: the picture is cleared. The stroke the first

@@ -96,6 +96,7 @@ void PredictionView::armMouse()
 void PredictionView::setArmed(bool armed)
 {
     m_armed = armed;
+    emit pendingChanged();
     if (armed)
         m_picture->setCursor(Qt::CrossCursor);
     else
@@ -159,8 +160,15 @@ void PredictionView::reset()
     changed();
 }
 
+bool PredictionView::answerPending() const
+{
+    return m_armed || (m_flag && !m_flagFired) ||
+           (m_flagFired && !m_result.isEmpty() && !m_resultShown);
+}
+
 void PredictionView::changed()
 {
+    emit pendingChanged();
     m_picture->update();
 }
 

@@ -51,6 +51,10 @@ public:
     void reset();
 
     std::optional<double> flag() const { return m_flag; }
+    // The class is guessing: the dialog is open, a click is awaited, a guess
+    // waits for its shot, or its shot flies. The range stays hidden until
+    // the result line shows it.
+    bool answerPending() const;
     // The result line on the scene, empty while none shows.
     QString resultText() const { return m_resultShown ? m_result : QString(); }
 
@@ -60,6 +64,8 @@ public:
 
 signals:
     void predicted(double metres);
+    // answerPending() may have changed.
+    void pendingChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,6 +9,7 @@
 #include "ShotTableWindow.h"
 #include "WindowTestMain.h"
 #include "model/ShotTableText.h"
+#include "views/TeachingViews.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -162,6 +163,8 @@ private slots:
     void resultShowsWhenTheShotLands_data();
     void resultShowsWhenTheShotLands();
     void resetTakesAFiredPredictionAway();
+    void answerHiddenWhileTheClassGuesses_data();
+    void answerHiddenWhileTheClassGuesses();
 
 private:
     QAction* action(const char* name) const;
@@ -626,6 +629,58 @@ void TestDataWindow::resetTakesAFiredPredictionAway()
     fire(kSequence[0]);
     QCOMPARE(predictionOf(*m_window)->flag(), std::nullopt);
     QCOMPARE(m_window->shotLog().shots().constLast().prediction, std::nullopt);
+}
+
+void TestDataWindow::answerHiddenWhileTheClassGuesses_data()
+{
+    QTest::addColumn<bool>("guess"); // or the dialog is cancelled
+    QTest::newRow("a guess, then its shot") << true;
+    QTest::newRow("the dialog cancelled") << false;
+}
+
+void TestDataWindow::answerHiddenWhileTheClassGuesses()
+{
+    QFETCH(bool, guess);
+    const FormControls& controls = controlsOf(*m_window);
+    const auto* views = m_window->findChild<TeachingViews*>();
+    QVERIFY(views);
+    QTest::keyClick(m_window.get(), Qt::Key_V);
+    const QString range = QStringLiteral("221,31");
+    // What shows the range now: "Dolet", and the solution's time and range.
+    const auto shown = [&] {
+        const QString solution = views->solutionLines().join(u'\n');
+        return QStringList{controls.lblDolet->text(),
+                           solution.section(u'\n', 0, 0).section(u'≐', -1).trimmed(),
+                           solution.section(u'\n', 1, 1).section(u'≐', -1).trimmed()};
+    };
+    const QStringList answer{QStringLiteral("Dolet: s = 221,31 m"), QStringLiteral("1,11 s"),
+                             range + QStringLiteral(" m")};
+    const QStringList hidden{QStringLiteral("Dolet: s = ? m"), QStringLiteral("? s"),
+                             QStringLiteral("? m")};
+    // The last shot's range, for the same settings, is the answer.
+    fire(kSequence[0]);
+    QCOMPARE(shown(), answer);
+
+    QTest::keyClick(m_window.get(), Qt::Key_O);
+    PredictionDialog* dialog = predictionOf(*m_window)->dialog();
+    QCOMPARE(shown(), hidden);
+    if (!guess) {
+        QTest::keyClick(dialog->field(), Qt::Key_Escape);
+        QCOMPARE(shown(), answer);
+        return;
+    }
+    QTest::keyClicks(dialog->field(), QStringLiteral("200"));
+    QTest::keyClick(dialog->field(), Qt::Key_Return);
+    QCOMPARE(shown(), hidden);
+    QTest::mouseClick(controls.btnHodit, Qt::LeftButton);
+    m_window->tmrMainTimer();
+    QVERIFY(controls.lblDolet->isVisible());
+    QCOMPARE(shown(), hidden);
+    while (controls.tmrMain->isActive())
+        m_window->tmrMainTimer();
+    // The landing tells all at once.
+    QCOMPARE(shown(), answer);
+    QVERIFY(predictionOf(*m_window)->resultText().contains(range));
 }
 
 ZORBALET_WINDOW_TEST_MAIN(TestDataWindow)

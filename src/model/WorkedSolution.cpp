@@ -8,17 +8,20 @@
 
 namespace WorkedSolution {
 
-QStringList lines(const FlightModel& flight)
+QStringList lines(const FlightModel& flight, Answer answer)
 {
     if (flight.neverLands())
         return {QStringLiteral("t → ∞: koule nikdy nedopadne, protože nezrychluje směrem dolů")};
     using NumberText::fixed2;
     const QString root = QStringLiteral("√(2 · %1 / %2)").arg(fixed2(flight.h0), fixed2(flight.g));
+    const bool hidden = answer == Answer::Hidden;
+    const QString unknown = QStringLiteral("?");
     return {
-        QStringLiteral("t = √(2h₀ / g) = %1 s ≐ %2 s").arg(root, fixed2(flight.landingTime())),
+        QStringLiteral("t = √(2h₀ / g) = %1 s ≐ %2 s")
+            .arg(root, hidden ? unknown : fixed2(flight.landingTime())),
         // The range from the unrounded time, as "Dolet" shows it.
         QStringLiteral("s = v₀ · √(2h₀ / g) = %1 · %2 m ≐ %3 m")
-            .arg(fixed2(flight.v0), root, fixed2(flight.landingDistance())),
+            .arg(fixed2(flight.v0), root, hidden ? unknown : fixed2(flight.landingDistance())),
         QStringLiteral("v = √(v₀² + 2gh₀) ≐ %1 m/s      α = arctg(√(2gh₀) / v₀) ≐ %2°")
             .arg(fixed2(flight.impactSpeed()), NumberText::fixed(flight.impactAngleDegrees(), 1)),
     };

@@ -11,8 +11,16 @@
 // the launch's values and its rounded result.
 namespace WorkedSolution {
 
+// While the class guesses, the time and the range show "?" and the formulas
+// stay.
+enum class Answer
+{
+    Shown,
+    Hidden
+};
+
 // Three lines; one line saying why a launch without gravity never lands.
-QStringList lines(const FlightModel& flight);
+QStringList lines(const FlightModel& flight, Answer answer = Answer::Shown);
 
 // The same lines as a screen reader should say them: "odmocnina z" for √,
 // "přibližně" for ≐, and words for the other signs.

@@ -224,9 +224,24 @@ void TeachingViews::solutionToggled(bool on)
     refreshSolution();
 }
 
+void TeachingViews::setAnswerHidden(bool hidden)
+{
+    if (hidden == m_answerHidden)
+        return;
+    m_answerHidden = hidden;
+    if (m_solution->isChecked())
+        refreshSolution();
+}
+
+QStringList TeachingViews::currentSolution() const
+{
+    return WorkedSolution::lines(m_shot.flight(), m_answerHidden ? WorkedSolution::Answer::Hidden
+                                                                 : WorkedSolution::Answer::Shown);
+}
+
 void TeachingViews::refreshSolution()
 {
-    const QStringList lines = WorkedSolution::lines(m_shot.flight());
+    const QStringList lines = currentSolution();
     const QString said = WorkedSolution::spoken(lines);
     m_solutionText->setText(said);
     m_solutionText->setAccessibleDescription(said);
@@ -263,14 +278,14 @@ double TeachingViews::visibleDistance() const
 
 QStringList TeachingViews::solutionLines() const
 {
-    return m_solution->isChecked() ? WorkedSolution::lines(m_shot.flight()) : QStringList();
+    return m_solution->isChecked() ? currentSolution() : QStringList();
 }
 
 std::optional<QRect> TeachingViews::solutionRect() const
 {
     if (!m_solution->isChecked())
         return std::nullopt;
-    return solutionBox(WorkedSolution::lines(m_shot.flight()));
+    return solutionBox(currentSolution());
 }
 
 QRect TeachingViews::solutionBox(const QStringList& lines) const
@@ -431,7 +446,7 @@ void TeachingViews::paintSolution(QPainter& painter) const
     const QRect placed = m_solutionText->geometry().translated(-m_scene.frame->paintPos);
     if (!touchesClip(painter, placed))
         return;
-    const QStringList lines = WorkedSolution::lines(m_shot.flight());
+    const QStringList lines = currentSolution();
     const QRect box = solutionBox(lines);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(kPanelBorder);

@@ -56,6 +56,8 @@ public:
     void ticked(const TickSample& sample);
     void reset();
     void launchChanged();
+    // While the class guesses the range, the solution shows "?" for it.
+    void setAnswerHidden(bool hidden);
 
     // What the views show now, picture coordinates; nothing while off.
     QStringList solutionLines() const;
@@ -81,6 +83,7 @@ private:
     const LoggedShot* currentShot() const;
     double visibleDistance() const;
     QRect solutionBox(const QStringList& lines) const;
+    QStringList currentSolution() const;
     const FormulaText& formula() const;
 
     QWidget* m_window;
@@ -93,4 +96,5 @@ private:
     QLabel* m_solutionText = nullptr;               // what screen readers read of the panel
     mutable std::unique_ptr<FormulaText> m_formula; // made on first use
     double m_sampleTime = 0.0;                      // the time of the fired ball's position
+    bool m_answerHidden = false;
 };
