@@ -1,89 +1,88 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PredictionDialog.h"
 
+#include "model/NumberText.h"
 #include "model/PredictionText.h"
+#include "platform/AccessibleAlert.h"
 
 #include <QDialogButtonBox>
-#include <QDoubleValidator>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLocale fieldLocale()
-{
-    QLocale czech(QLocale::Czech);
-    czech.setNumberOptions(QLocale::RejectGroupSeparator | QLocale::OmitGroupSeparator);
-    return czech;
-}
-
-// Czech numbers, where a typed point becomes the decimal comma.
-class RangeValidator : public QDoubleValidator
-{
-public:
-    explicit RangeValidator(QObject* parent)
-        : QDoubleValidator(0.0, PredictionText::kMaximum, 2, parent)
-    {
-        setNotation(QDoubleValidator::StandardNotation);
-        setLocale(fieldLocale());
-    }
-
-    State validate(QString& input, int& pos) const override
-    {
-        input.replace(QLatin1Char('.'), QLatin1Char(','));
-        // Plus signs and exponents are numbers to the locale, not to a class.
-        if (input.contains(QLatin1Char('+')))
-            return Invalid;
-        return QDoubleValidator::validate(input, pos);
-    }
-};
-
-} // namespace
-
-PredictionDialog::PredictionDialog(QWidget* parent) : QDialog(parent), m_field(new QLineEdit(this))
+PredictionDialog::PredictionDialog(QWidget* parent)
+    : QDialog(parent), m_field(new QLineEdit(this)), m_problem(new QLabel(this))
 {
     setObjectName(QStringLiteral("dlgOdhad"));
     setWindowTitle(QStringLiteral("Odhad dopadu – Zorbalet"));
     m_field->setObjectName(QStringLiteral("edtOdhad"));
-    m_field->setValidator(new RangeValidator(m_field));
-    m_field->setPlaceholderText(QStringLiteral("0 až 5000"));
     m_field->setAlignment(Qt::AlignRight);
+    m_field->setMaxLength(20);
 
     auto* label = new QLabel(QStringLiteral("Odhad doletu [m]:"), this);
     label->setBuddy(m_field);
+    // The allowed range stays in view while typing, unlike a placeholder.
+    auto* range = new QLabel(
+        QStringLiteral("0 až %1 m").arg(NumberText::general(PredictionText::kMaximum)), this);
+    range->setEnabled(false);
+    range->setAlignment(Qt::AlignRight);
+    m_problem->setObjectName(QStringLiteral("lblOdhadChyba"));
+    m_problem->setAlignment(Qt::AlignRight);
+    QPalette warning = m_problem->palette();
+    warning.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x20));
+    m_problem->setPalette(warning);
+    // Screen readers hear the reason the moment it shows.
+    m_problem->setProperty(AccessibleAlert::kProperty, true);
+    m_problem->hide();
     auto* hint = new QLabel(QStringLiteral("Nebo klepněte do obrázku na místo dopadu."), this);
     hint->setEnabled(false);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    m_ok->setDefault(true);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setDefault(true);
     buttons->addButton(QStringLiteral("Zrušit"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_field, &QLineEdit::textChanged, this, &PredictionDialog::fieldEdited);
-    connect(this, &QDialog::accepted, this, [this] { emit predicted(metres()); });
+    // A reason belongs to what was typed: typing on takes it away.
+    connect(m_field, &QLineEdit::textEdited, this, [this] { showProblem({}); });
 
-    auto* row = new QHBoxLayout;
-    row->addWidget(label);
-    row->addWidget(m_field);
+    auto* form = new QGridLayout;
+    form->addWidget(label, 0, 0);
+    form->addWidget(m_field, 0, 1);
+    form->addWidget(range, 1, 1);
+    form->addWidget(m_problem, 2, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row);
+    layout->addLayout(form);
     layout->addWidget(hint);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    fieldEdited();
 }
 
-double PredictionDialog::metres() const
+QString PredictionDialog::problem() const
 {
-    return fieldLocale().toDouble(m_field->text());
+    return m_problem->isHidden() ? QString() : m_problem->text();
 }
 
-void PredictionDialog::fieldEdited()
+void PredictionDialog::accept()
 {
-    // Enter presses the default button only while it is enabled.
-    m_ok->setEnabled(m_field->hasAcceptableInput());
+    const PredictionText::Guess guess = PredictionText::readGuess(m_field->text());
+    if (!guess.metres) {
+        showProblem(guess.problem);
+        m_field->setFocus();
+        m_field->selectAll();
+        return;
+    }
+    showProblem({});
+    QDialog::accept();
+    emit predicted(*guess.metres);
+}
+
+void PredictionDialog::showProblem(const QString& problem)
+{
+    if (problem == this->problem())
+        return;
+    m_problem->setText(problem);
+    m_problem->setVisible(!problem.isEmpty());
 }

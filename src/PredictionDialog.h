@@ -3,13 +3,14 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
-class QPushButton;
 
 // "Odhad doletu [m]:" — one number field, 0 to 5000 m with up to two
-// decimals. The field refuses what is not such a number as it is typed, and
-// the dialog accepts only a complete one. A decimal point is taken as the
-// decimal comma, as a numeric keypad types it.
+// decimals, in the program's number format (a point typed on a keypad is
+// taken too). Whatever is typed stays as typed; OK or Enter with anything
+// but such a number keeps the dialog open and says under the field what is
+// wrong.
 class PredictionDialog : public QDialog
 {
     Q_OBJECT
@@ -18,15 +19,17 @@ public:
     explicit PredictionDialog(QWidget* parent);
 
     QLineEdit* field() const { return m_field; }
-    // The accepted range, m.
-    double metres() const;
+    // Why the last OK was refused; empty when nothing is wrong.
+    QString problem() const;
+
+    void accept() override;
 
 signals:
     void predicted(double metres);
 
 private:
-    void fieldEdited();
+    void showProblem(const QString& problem);
 
     QLineEdit* m_field;
-    QPushButton* m_ok;
+    QLabel* m_problem;
 };

@@ -454,41 +454,39 @@ void TestDataWindow::clearAsksFirst()
 void TestDataWindow::dialogRefusesBadInput_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
     QTest::addColumn<std::optional<double>>("prediction");
-    QTest::newRow("decimal comma") << "212,5"
-                                   << "212,5" << std::optional<double>(212.5);
-    QTest::newRow("a keypad's point") << "212.5"
-                                      << "212,5" << std::optional<double>(212.5);
-    QTest::newRow("the largest") << "5000"
-                                 << "5000" << std::optional<double>(5000.0);
-    QTest::newRow("letters") << "abc"
-                             << "" << std::optional<double>();
-    QTest::newRow("a minus sign") << "-20"
-                                  << "20" << std::optional<double>(20.0);
-    QTest::newRow("three decimals") << "1,234"
-                                    << "1,23" << std::optional<double>(1.23);
-    QTest::newRow("too far") << "5001"
-                             << "5001" << std::optional<double>();
-    QTest::newRow("an exponent") << "2e3"
-                                 << "23" << std::optional<double>(23.0);
+    QTest::addColumn<QString>("problem"); // shown under the field
+    const auto none = std::optional<double>();
+    QTest::newRow("decimal comma") << "212,5" << std::optional<double>(212.5) << "";
+    QTest::newRow("a keypad's point") << "212.5" << std::optional<double>(212.5) << "";
+    QTest::newRow("the largest") << "5000" << std::optional<double>(5000.0) << "";
+    QTest::newRow("letters") << "abc" << none << "Zadejte číslo, například 212,5.";
+    QTest::newRow("an exponent") << "1e3" << none << "Zadejte číslo, například 212,5.";
+    QTest::newRow("a minus sign") << "-5" << none << "Dolet nemůže být záporný.";
+    QTest::newRow("three decimals") << "1,234" << none << "Nejvýše dvě desetinná místa.";
+    QTest::newRow("too far") << "9999" << none << "Nejvýše 5000 m.";
+    QTest::newRow("just too far") << "5000,1" << none << "Nejvýše 5000 m.";
+    QTest::newRow("nothing, then Enter") << "" << none << "Zadejte odhad doletu v metrech.";
 }
 
 void TestDataWindow::dialogRefusesBadInput()
 {
     QFETCH(QString, typed);
     QFETCH(std::optional<double>, prediction);
+    QFETCH(QString, problem);
     predictByDialog(typed);
     PredictionDialog* dialog = predictionOf(*m_window)->dialog();
     QCOMPARE(predictionOf(*m_window)->flag(), prediction);
     QCOMPARE(m_window->shotLog().nextPrediction(), prediction);
-    // Refused input leaves the dialog open with what the field took.
+    // Refused input leaves the dialog open with what was typed, and says
+    // why, until the field is edited again.
+    QCOMPARE(dialog->isVisible(), !prediction);
+    QCOMPARE(dialog->problem(), problem);
     if (!prediction) {
-        QVERIFY(dialog->isVisible());
-        QTEST(dialog->field()->text(), "shown");
-        QVERIFY(!QApplication::activeModalWidget());
-    } else {
-        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->field()->text(), typed);
+        QVERIFY(dialog->findChild<QLabel*>(QStringLiteral("lblOdhadChyba"))->isVisible());
+        QTest::keyClick(dialog->field(), Qt::Key_1);
+        QCOMPARE(dialog->problem(), QString());
     }
 }
 

@@ -85,6 +85,8 @@ private slots:
     void exportedTimeGivesTheShownRange();
     void resultLine_data();
     void resultLine();
+    void readGuess_data();
+    void readGuess();
     void clickColumnMapsBackToItsMetres();
 };
 
@@ -198,6 +200,40 @@ void TestShotTable::exportedTimeGivesTheShownRange()
     const double product = number(ShotTableText::Speed) * number(ShotTableText::Time);
     const QString shown = ShotTableText::cell(log.shots().first(), ShotTableText::Range);
     QCOMPARE(NumberText::fixed2(product), shown);
+}
+
+void TestShotTable::readGuess_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<std::optional<double>>("metres");
+    QTest::addColumn<QString>("problem");
+    const QLocale czech(QLocale::Czech);
+    const QLocale c(QLocale::C);
+    const auto none = std::optional<double>();
+    QTest::newRow("cs: comma") << czech << "212,5" << std::optional<double>(212.5) << "";
+    QTest::newRow("cs: spaces round") << czech << " 30 " << std::optional<double>(30.0) << "";
+    QTest::newRow("cs: zero") << czech << "0" << std::optional<double>(0.0) << "";
+    QTest::newRow("cs: the largest, written out")
+        << czech << "5000,00" << std::optional<double>(5000.0) << "";
+    QTest::newRow("cs: a thousands space")
+        << czech << "1 000" << none << "Zadejte číslo, například 212,5.";
+    QTest::newRow("cs: a plus sign") << czech << "+5" << none << "Zadejte číslo, například 212,5.";
+    QTest::newRow("C: point") << c << "212.5" << std::optional<double>(212.5) << "";
+    QTest::newRow("C: a comma typed") << c << "212,5" << std::optional<double>(212.5) << "";
+    QTest::newRow("C: letters, the example in points")
+        << c << "abc" << none << "Zadejte číslo, například 212.5.";
+    QTest::newRow("C: minus") << c << "-0,5" << none << "Dolet nemůže být záporný.";
+}
+
+void TestShotTable::readGuess()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(std::optional<double>, metres);
+    const PredictionText::Guess guess = PredictionText::readGuess(typed, locale);
+    QCOMPARE(guess.metres, metres);
+    QTEST(guess.problem, "problem");
 }
 
 void TestShotTable::resultLine_data()

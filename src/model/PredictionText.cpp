@@ -4,10 +4,33 @@
 #include "model/NumberText.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 
 namespace PredictionText {
+
+Guess readGuess(const QString& typed, const QLocale& locale)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return {std::nullopt, QStringLiteral("Zadejte odhad doletu v metrech.")};
+    if (text.startsWith(locale.negativeSign()) || text.startsWith(QLatin1Char('-')))
+        return {std::nullopt, QStringLiteral("Dolet nemůže být záporný.")};
+    static const QRegularExpression number(QStringLiteral("^([0-9]+)(?:[.,]([0-9]*))?$"));
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
+        return {std::nullopt, QStringLiteral("Zadejte číslo, například 212%1%2.")
+                                  .arg(locale.decimalPoint(), QStringLiteral("5"))};
+    if (match.captured(2).size() > 2)
+        return {std::nullopt, QStringLiteral("Nejvýše dvě desetinná místa.")};
+    const QString decimals = match.captured(2);
+    const double metres =
+        (match.captured(1) + (decimals.isEmpty() ? QString() : u'.' + decimals)).toDouble();
+    if (metres > kMaximum)
+        return {std::nullopt, QStringLiteral("Nejvýše %1 m.").arg(NumberText::general(kMaximum))};
+    return {metres, {}};
+}
 
 std::optional<double> error(double prediction, std::optional<double> range)
 {

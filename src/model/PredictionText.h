@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -13,6 +14,17 @@ namespace PredictionText {
 
 // The largest range the class may predict, m.
 inline constexpr double kMaximum = 5000.0;
+
+// What the class typed as its guess: the metres, or why it is no guess, in
+// Czech, to show under the field. A decimal point or comma is taken
+// whichever the locale uses, as a numeric keypad types a point; at most two
+// decimals, no signs, exponents or thousands separators.
+struct Guess
+{
+    std::optional<double> metres;
+    QString problem; // empty when metres are given
+};
+Guess readGuess(const QString& typed, const QLocale& locale = QLocale());
 
 // None when the ball never lands.
 std::optional<double> error(double prediction, std::optional<double> range);
