@@ -21,6 +21,7 @@ constexpr int kPennant = 14; // the cloth's length
 constexpr int kCloth = 10;   // and its height at the pole
 constexpr int kPadding = 4;  // inside the labels' boxes
 constexpr int kEdge = 4;     // kept free at the picture's edges
+constexpr int kPoleWidth = 2;
 const QColor kPoleColour(0x20, 0x20, 0x20);
 const QColor kClothColour(0xD0, 0x10, 0x2A);
 const QColor kLabelBackground(0xF7, 0xF7, 0xEF, 215); // the scene's own, translucent
@@ -187,7 +188,7 @@ QRect PredictionView::resultRect() const
     const QFontMetrics metrics(labelFont(*m_picture, 13, false), m_picture);
     const QPoint foot = flagFoot();
     const int right = ZoomLayout::geometry(m_picture).width() - kEdge;
-    const bool beyond = foot.x() + kPennant + kEdge > right;
+    const bool beyond = foot.x() + kPoleWidth > right;
     QRect box(QPoint(), boxFor(metrics, m_result));
     box.moveBottom(foot.y() - kPole - kPadding);
     // From the pole rightwards, shifted left where the picture ends, but
@@ -210,23 +211,27 @@ void PredictionView::paint(QPainter& painter) const
     const QString label = PredictionText::flagLabel(*m_flag);
     QRect labelBox(QPoint(), boxFor(metrics, label));
 
-    if (foot.x() + kPennant + kEdge <= right) {
+    if (foot.x() + kPoleWidth <= right) {
         // The pole stands on the ground line, one pixel left of its column
         // and the column itself, so that it reads as two pixels wide.
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.fillRect(QRect(foot.x(), foot.y() - kPole, 2, kPole), kPoleColour);
+        painter.fillRect(QRect(foot.x(), foot.y() - kPole, kPoleWidth, kPole), kPoleColour);
         painter.setRenderHint(QPainter::Antialiasing);
+        // The cloth flies right, or left where the picture ends, so that a
+        // guess anywhere on the grid gets its flag.
+        const bool leftwards = foot.x() + kPoleWidth + kPennant + kEdge > right;
+        const int along = leftwards ? -kPennant : kPennant;
         QPainterPath cloth;
-        const QPointF top(foot.x() + 2, foot.y() - kPole);
+        const QPointF top(leftwards ? foot.x() : foot.x() + kPoleWidth, foot.y() - kPole);
         cloth.moveTo(top);
-        cloth.lineTo(top + QPointF(kPennant, kCloth / 2.0));
+        cloth.lineTo(top + QPointF(along, kCloth / 2.0));
         cloth.lineTo(top + QPointF(0, kCloth));
         cloth.closeSubpath();
         painter.fillPath(cloth, kClothColour);
         labelBox.moveTopLeft(QPoint(foot.x() + kPennant + 6, foot.y() - kPole - 1));
-        // Where the picture ends, the label goes left of the pole.
+        // Where the picture ends, the label goes left of the pole and cloth.
         if (labelBox.right() > right)
-            labelBox.moveRight(foot.x() - 4);
+            labelBox.moveRight(foot.x() - (leftwards ? kPennant + 4 : 4));
     } else {
         // Beyond the picture: an arrow at its right edge, pointing on.
         const int y = foot.y() - kPole + kCloth / 2;

@@ -159,6 +159,7 @@ private slots:
     void clickSetsThePrediction_data();
     void clickSetsThePrediction();
     void flagStandsOnTheGroundLine();
+    void flagBeyondThePictureIsAnArrow_data();
     void flagBeyondThePictureIsAnArrow();
     void resultShowsWhenTheShotLands_data();
     void resultShowsWhenTheShotLands();
@@ -553,14 +554,33 @@ void TestDataWindow::flagStandsOnTheGroundLine()
     QCOMPARE(image.pixelColor(x + 4, ground - 26 + 5), kCloth);
 }
 
+void TestDataWindow::flagBeyondThePictureIsAnArrow_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("arrow");
+    QTest::newRow("far beyond the picture") << "2000" << true;
+    QTest::newRow("on the grid's last metres: a flag") << "540" << false;
+}
+
 void TestDataWindow::flagBeyondThePictureIsAnArrow()
 {
-    predictByDialog(QStringLiteral("2000"));
+    QFETCH(QString, typed);
+    QFETCH(bool, arrow);
+    predictByDialog(typed);
     const QImage image = scene();
     const int right = controlsOf(*m_window).imgPaint->width() - 4;
-    const int y = SceneGeometry::imageY(m_window->frame(), 0.0) - 26 + 5;
-    QCOMPARE(image.pixelColor(right - 20, y), kCloth);
-    QCOMPARE(image.pixelColor(right - 5, y), kCloth);
+    const int ground = SceneGeometry::imageY(m_window->frame(), 0.0);
+    const int y = ground - 26 + 5;
+    const bool arrowDrawn =
+        image.pixelColor(right - 20, y) == kCloth && image.pixelColor(right - 5, y) == kCloth;
+    QCOMPARE(arrowDrawn, arrow);
+    if (!arrow) {
+        const int x = SceneGeometry::imageX(m_window->frame(), typed.toDouble());
+        QVERIFY(x < right);
+        QCOMPARE(image.pixelColor(x, ground - 20), kPole);
+        // The cloth flies left of the pole, inside the picture.
+        QCOMPARE(image.pixelColor(x - 4, y), kCloth);
+    }
 }
 
 void TestDataWindow::resultShowsWhenTheShotLands_data()
