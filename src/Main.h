@@ -16,6 +16,7 @@ class QLabel;
 class CaptionOverlay;
 class ViewActions;
 class PlaybackClock;
+class LandingsBeyond;
 class PredictionView;
 class ShotTableWindow;
 class TeachingViews;
@@ -121,6 +122,7 @@ private:
     // The shot table, made when first opened, and the predicted range.
     ShotTableWindow* m_table = nullptr;
     PredictionView* m_prediction = nullptr;
+    LandingsBeyond* m_landingsBeyond = nullptr;
     QString m_rangeText; // "Dolet" of the last shot fired
     // The worked solution, the dropped ball and the marks at equal times.
     TeachingViews* m_teaching = nullptr;

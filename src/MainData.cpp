@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The class's data: the shot table window (T) and the prediction of the
 // next shot's range (O, or a click on the scene).
+#include "LandingsBeyond.h"
 #include "Main.h"
 #include "PredictionView.h"
 #include "ShotTableWindow.h"
@@ -18,6 +19,8 @@ void TfrmMain::createDataViews()
                                   QKeySequence(Qt::Key_T), true);
     connect(table, &QAction::toggled, this, &TfrmMain::showShotTable);
 
+    // Beneath the prediction's flag and result, which are drawn after it.
+    m_landingsBeyond = new LandingsBeyond(ui->imgPaint, [this] { return m_frame; });
     m_prediction = new PredictionView(ui->imgPaint, this, [this] { return m_frame; });
     QAction* predict = m_views->add(ViewActions::Id::Prediction, QStringLiteral("Odhad dopadu…"),
                                     QKeySequence(Qt::Key_O), false);
@@ -82,11 +85,15 @@ void TfrmMain::logShotFired()
 
 void TfrmMain::logShotLanded()
 {
+    const LoggedShot& shot = m_log.shots().constLast();
+    if (shot.range)
+        m_landingsBeyond->landed(*shot.range, shot.colourIndex);
     m_prediction->shotLanded();
 }
 
 void TfrmMain::logTrailsCleared()
 {
+    m_landingsBeyond->clear();
     if (m_table)
         m_table->setShots(m_log.shots());
     m_prediction->reset();

@@ -3,6 +3,7 @@
 // the shot what happened, then shows its new state.
 #include "Main.h"
 
+#include "LandingsBeyond.h"
 #include "PredictionView.h"
 #include "ScenePainter.h"
 #include "platform/AutoSizeLabel.h"
@@ -53,8 +54,10 @@ void TfrmMain::btnHoditClick()
     ScenePainter::startTrail(ui->imgPaint->canvas(), m_frame, m_shot.flight().h0);
     // The colours start over: the picture is cleared. The stroke the first
     // tick then draws up the vertical axis lies outside the clip.
-    if (m_log.fire(m_shot.flight()))
+    if (m_log.fire(m_shot.flight())) {
         DrawScene();
+        m_landingsBeyond->clear();
+    }
     logShotFired();
     m_teaching->shotFired();
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormControls.h"
+#include "LandingsBeyond.h"
 #include "Main.h"
 #include "PixelCount.h"
 #include "ScenePainter.h"
@@ -72,6 +73,8 @@ private slots:
     void trailStaysInsideClip_data();
     void trailStaysInsideClip();
     void pauseResumesSameTrajectory();
+    void landingBeyondThePictureIsMarked_data();
+    void landingBeyondThePictureIsMarked();
     void shotWithoutGravityStaysDefined_data();
     void shotWithoutGravityStaysDefined();
 
@@ -347,6 +350,50 @@ void TestShots::shotWithoutGravityStaysDefined()
     QCOMPARE(state(), kSetup);
     QCOMPARE(controlsOf(*m_window).shpMic->pos(), QPoint(116, 214));
     QCOMPARE(countColour(kOrange), 0);
+}
+
+void TestShots::landingBeyondThePictureIsMarked_data()
+{
+    QTest::addColumn<QList<int>>("settings"); // h0, v0, g slider positions, three a shot
+    QTest::addColumn<QStringList>("marked");
+    QTest::newRow("on the picture") << QList<int>{60, 2000, 98} << QStringList();
+    QTest::newRow("low gravity") << QList<int>{25, 2000, 5} << QStringList{"632,46 m"};
+    QTest::newRow("far, still on the picture") << QList<int>{100, 3000, 98} << QStringList();
+    QTest::newRow("two beyond, one on it") << QList<int>{25, 2000, 5, 60, 2000, 98, 100, 3000, 10}
+                                           << QStringList{"632,46 m", "1341,64 m"};
+}
+
+void TestShots::landingBeyondThePictureIsMarked()
+{
+    QFETCH(QList<int>, settings);
+    QFETCH(QStringList, marked);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const auto* landings = m_window->findChild<LandingsBeyond*>();
+    QVERIFY(landings);
+    for (qsizetype i = 0; i + 2 < settings.size(); i += 3) {
+        controlsOf(*m_window).trbH0->setValue(settings[i]);
+        controlsOf(*m_window).trbV0->setValue(settings[i + 1]);
+        controlsOf(*m_window).trbG->setValue(settings[i + 2]);
+        controlsOf(*m_window).trbRychlost->setValue(2);
+        QVERIFY(fire() > 0);
+    }
+    QCOMPARE(landings->shownTexts(), marked);
+    // Each marker stands inside the picture, in its trail's colour, and
+    // none covers another.
+    const QImage picture = controlsOf(*m_window).imgPaint->grab().toImage();
+    for (int i = 0; i < marked.size(); ++i) {
+        const QRect box = landings->markerRect(i);
+        QVERIFY(picture.rect().contains(box));
+        const QRgb colour = kTrailColours[i == 0 ? 0 : 2];
+        const QRgb arrowTip = picture.pixel(box.right() - 4, box.center().y());
+        QVERIFY2(arrowTip == colour, qPrintable(QString::number(arrowTip, 16)));
+        for (int j = 0; j < i; ++j)
+            QVERIFY(!box.intersects(landings->markerRect(j)));
+    }
+    // Znovu takes them away with the trails.
+    QTest::mouseClick(controlsOf(*m_window).btnReset, Qt::LeftButton);
+    QCOMPARE(landings->shownTexts(), QStringList());
 }
 
 ZORBALET_WINDOW_TEST_MAIN(TestShots)

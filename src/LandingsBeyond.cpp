@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "LandingsBeyond.h"
+
+#include "PictureControl.h"
+#include "ScenePainter.h"
+#include "model/NumberText.h"
+#include "platform/ZoomLayout.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+constexpr int kEdge = 4;         // kept free at the picture's right edge
+constexpr int kArrow = 12;       // the arrow head's length
+constexpr int kShaft = 10;       // and the shaft's behind it
+constexpr int kAboveGround = 11; // the lowest marker's middle, just above the ground line
+constexpr int kStep = 18;        // between markers
+constexpr int kPadding = 3;
+constexpr int kFontPixels = 12;
+const QColor kLabelBackground(0xF7, 0xF7, 0xEF, 215); // the scene's own, translucent
+
+QFont markerFont(const QWidget& picture)
+{
+    QFont font = picture.font();
+    font.setPixelSize(kFontPixels);
+    font.setBold(true);
+    return font;
+}
+
+QString rangeText(double range)
+{
+    return NumberText::fixed2(range) + QStringLiteral(" m");
+}
+} // namespace
+
+LandingsBeyond::LandingsBeyond(PictureControl* picture, FrameSource frame)
+    : QObject(picture), m_picture(picture), m_frame(std::move(frame))
+{
+    m_picture->addOverlay([this](QPainter& painter) { paint(painter); });
+}
+
+void LandingsBeyond::landed(double range, int colourIndex)
+{
+    m_landings.append({range, colourIndex});
+    if (SceneGeometry::imageX(m_frame(), range) > rightEdge())
+        m_picture->update();
+}
+
+void LandingsBeyond::clear()
+{
+    const bool shown = !beyond().isEmpty();
+    m_landings.clear();
+    if (shown)
+        m_picture->update();
+}
+
+int LandingsBeyond::rightEdge() const
+{
+    return ZoomLayout::geometry(m_picture).width() - kEdge;
+}
+
+QList<LandingsBeyond::Landing> LandingsBeyond::beyond() const
+{
+    const SceneGeometry::Frame frame = m_frame();
+    QList<Landing> found;
+    for (const Landing& landing : m_landings)
+        if (SceneGeometry::imageX(frame, landing.range) > rightEdge())
+            found.append(landing);
+    return found;
+}
+
+QStringList LandingsBeyond::shownTexts() const
+{
+    QStringList texts;
+    for (const Landing& landing : beyond())
+        texts.append(rangeText(landing.range));
+    return texts;
+}
+
+QRect LandingsBeyond::markerRect(int index) const
+{
+    const QFontMetrics metrics(markerFont(*m_picture), m_picture);
+    const QString text = rangeText(beyond().value(index).range);
+    const int middle = SceneGeometry::imageY(m_frame(), 0.0) - kAboveGround - index * kStep;
+    const int width = metrics.horizontalAdvance(text) + 2 * kPadding + kShaft + kArrow;
+    const int height = metrics.height() + kPadding;
+    return {rightEdge() - width, middle - height / 2, width, height};
+}
+
+void LandingsBeyond::paint(QPainter& painter) const
+{
+    const QList<Landing> shown = beyond();
+    if (shown.isEmpty())
+        return;
+    painter.setFont(markerFont(*m_picture));
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < shown.size(); ++i) {
+        const QColor colour = ScenePainter::trailColour(shown[i].colourIndex);
+        const QRect box = markerRect(i);
+        const int y = box.center().y();
+        const int right = box.right();
+        QPainterPath arrow;
+        arrow.moveTo(right, y);
+        arrow.lineTo(right - kArrow, y - 6);
+        arrow.lineTo(right - kArrow, y + 6);
+        arrow.closeSubpath();
+        painter.fillRect(QRectF(right - kArrow - kShaft, y - 1.5, kShaft + 1, 3), colour);
+        painter.fillPath(arrow, colour);
+        const QRect label(box.left(), box.top(), box.width() - kShaft - kArrow - 1, box.height());
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kLabelBackground);
+        painter.drawRoundedRect(QRectF(label), 3, 3);
+        painter.setPen(colour.darker(130));
+        painter.drawText(label, Qt::AlignCenter, rangeText(shown[i].range));
+    }
+}
