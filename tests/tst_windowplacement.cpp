@@ -43,8 +43,9 @@ WindowPlacement::Room room(const QRect& screen, const QRect& available, double k
     return room;
 }
 
-// The shot table's frame at 1× as the offscreen platform measures it: as
-// wanted, and the least with a scroll bar.
+// The shot table's frame at 1× as the offscreen platform measures it, with
+// the frame it is given before it is shown: as wanted, and the least, with
+// a scroll bar.
 const QSize kTable(530, 335);
 const QSize kLeast(278, 185);
 
@@ -121,8 +122,10 @@ void TestWindowPlacement::tableBesideSimulation_data()
     QTest::newRow("1920x1080 at 1,5") << fullHd << fullHd << 1.5 << Where::OverPicture;
     QTest::newRow("2560x1440 at 1x: room beside")
         << QRect(0, 0, 2560, 1440) << QRect(0, 0, 2560, 1440) << 1.0 << Where::Beside;
-    QTest::newRow("1920x1200 at 1x: room below")
+    QTest::newRow("1920x1200 at 1x: room beside")
         << QRect(0, 0, 1920, 1200) << QRect(0, 0, 1920, 1200) << 1.0 << Where::Beside;
+    QTest::newRow("1200x1920 upright at 1x: room below")
+        << QRect(0, 0, 1200, 1920) << QRect(0, 0, 1200, 1920) << 1.0 << Where::Beside;
     QTest::newRow("640x360, smaller than the simulation: a smaller table")
         << QRect(0, 0, 640, 360) << QRect(0, 0, 640, 360) << 1.0 << Where::Smaller;
     QTest::newRow("projector right of a laptop, fitted (F11)")
@@ -158,7 +161,8 @@ void TestWindowPlacement::tableBesideSimulation()
     case Where::OverPicture:
         QCOMPARE(table.size(), wanted);
         QVERIFY(around.scene.contains(table));
-        QCOMPARE(table.topLeft(), around.scene.topLeft() + QPoint(8, 8));
+        QCOMPARE(table.topLeft(),
+                 around.scene.topLeft() + QPoint(WindowPlacement::kGap, WindowPlacement::kGap));
         break;
     case Where::Smaller:
         QVERIFY(table.width() < wanted.width() || table.height() < wanted.height());
