@@ -4,6 +4,7 @@
 #include "model/SceneGeometry.h"
 #include "model/Shot.h"
 #include "model/ShotLog.h"
+#include "model/WindowPlacement.h"
 #include "platform/WavePlayer.h"
 
 #include <QWidget>
@@ -93,6 +94,10 @@ private:
     // The shot table and the prediction (MainData.cpp).
     void createDataViews();
     void showShotTable(bool on);
+    void placeShotTable();
+    // Where the shot table may go, in the desktop's coordinates at the
+    // present zoom: the controls and the range stay clear.
+    WindowPlacement::Room roomForTable() const;
     void logShotFired();
     void logShotLanded();
     void logTrailsCleared();

@@ -12,6 +12,14 @@
 #include "ui_frmMain.h"
 
 #include <QAction>
+#include <QScreen>
+
+namespace {
+QRect onScreen(const QWidget* widget)
+{
+    return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
+}
+} // namespace
 
 void TfrmMain::createDataViews()
 {
@@ -47,7 +55,6 @@ void TfrmMain::showShotTable(bool on)
         m_table = new ShotTableWindow(this);
         m_table->setShots(m_log.shots());
         m_table->setZoom(zoom());
-        m_table->placeBeside(*this);
         connect(m_table, &ShotTableWindow::closed, this,
                 [this] { m_views->action(ViewActions::Id::ShotTable)->setChecked(false); });
         connect(m_table, &ShotTableWindow::clearConfirmed, this, [this] {
@@ -55,6 +62,7 @@ void TfrmMain::showShotTable(bool on)
             m_table->setShots(m_log.shots());
         });
     }
+    placeShotTable();
     m_table->show();
     m_table->raise();
     m_table->activateWindow();
@@ -74,6 +82,29 @@ void TfrmMain::showRange()
     // The range the class was waiting for is read out when it shows.
     if (revealed && !ui->lblDolet->isHidden())
         announceRange();
+}
+
+void TfrmMain::placeShotTable()
+{
+    if (m_table)
+        m_table->placeBeside(roomForTable());
+}
+
+WindowPlacement::Room TfrmMain::roomForTable() const
+{
+    WindowPlacement::Room room;
+    room.available = screen()->availableGeometry();
+    room.simulation = onScreen(this);
+    room.scene = onScreen(ui->imgPaint);
+    // What is pressed, dragged or read during a shot, with the captions
+    // that say what it is.
+    for (const QWidget* control : std::initializer_list<const QWidget*>{
+             ui->btnHodit,  ui->btnPauza,    ui->btnReset, ui->lblDolet,  ui->trbH0,
+             ui->trbV0,     ui->trbG,        ui->lblH0,    ui->lblV0,     ui->lblG,
+             ui->lblGindex, ui->Label4,      ui->Label5,   ui->Label6,    ui->Label7,
+             ui->Label8,    ui->trbRychlost, ui->Label1,   ui->imgVyklad, ui->Image2})
+        room.keepFree.append(onScreen(control));
+    return room;
 }
 
 void TfrmMain::logShotFired()

@@ -77,7 +77,7 @@ void TfrmMain::setZoom(double factor)
     // The table of shots, a window of its own, is read from as far away.
     if (m_table) {
         m_table->setZoom(zoom());
-        m_table->placeBeside(*this);
+        placeShotTable();
     }
 }
 
@@ -87,5 +87,8 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
     // window fits again, any other stays as it is where it still fits.
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         setZoom(m_fitted ? largestZoom() : zoom());
+    // On another screen of the same size the table follows, to its room there.
+    else if (watched == parentWidget() && event->type() == QEvent::Move)
+        placeShotTable();
     return QWidget::eventFilter(watched, event);
 }

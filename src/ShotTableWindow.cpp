@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
@@ -24,14 +25,15 @@
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr int kGap = 8;           // between the two windows, and from the screen's edge
-constexpr int kVisibleRows = 8;   // the least the table shows
+constexpr int kVisibleRows = 8;   // where the screen has room for them
+constexpr int kLeastRows = 3;     // on a screen without room, with a scroll bar
 constexpr int kCellMargin = 4;    // either side of a number
 constexpr int kSwatchColumn = 28; // a 16-px swatch and its margins
 
@@ -74,9 +76,13 @@ ShotTableWindow::ShotTableWindow(QWidget* simulationWindow)
     m_view->setWordWrap(false);
     m_view->verticalHeader()->hide();
     m_view->horizontalHeader()->setHighlightSections(false);
-    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Narrower than its columns only where the screen has no more room.
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    connect(m_model, &QAbstractItemModel::rowsInserted, m_view, &QTableView::scrollToBottom);
+    // The newest shot is the one the class talks about: it stays in view as
+    // rows arrive and as the rows or the window change their size.
+    connect(m_view->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            &ShotTableWindow::showNewest);
 
     m_copy->setObjectName(QStringLiteral("btnKopirovat"));
     m_copy->setToolTip(QStringLiteral("Zkopíruje tabulku pro tabulkový procesor (Ctrl+C)"));
@@ -141,8 +147,11 @@ void ShotTableWindow::setZoom(double factor)
     const int swatch =
         zoomed(m_view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_view));
     m_view->setIconSize(QSize(swatch, swatch));
+    // The buttons' row keeps the sizes of the old fonts until asked again.
+    for (QLayout* part : findChildren<QLayout*>())
+        part->invalidate();
     fitToTable();
-    adjustSize();
+    showNewest();
 }
 
 void ShotTableWindow::setShots(const QList<LoggedShot>& shots)
@@ -153,6 +162,12 @@ void ShotTableWindow::setShots(const QList<LoggedShot>& shots)
     m_save->setEnabled(any);
     m_clear->setEnabled(any);
     fitToTable();
+    showNewest();
+}
+
+void ShotTableWindow::showNewest()
+{
+    m_view->scrollToBottom();
 }
 
 void ShotTableWindow::fitToTable()
@@ -160,7 +175,8 @@ void ShotTableWindow::fitToTable()
     // Every column as wide as its header and its texts, the numbers' columns
     // at least as wide as a four-digit range, so that the window keeps its
     // width as rows arrive; the swatch's column just holds it. Room for a
-    // few rows at least, whatever the text size.
+    // few rows at least, whatever the text size; the window is given its
+    // size where it is placed.
     using ShotTableText::Column;
     QHeaderView* header = m_view->horizontalHeader();
     m_view->resizeColumnsToContents();
@@ -170,34 +186,49 @@ void ShotTableWindow::fitToTable()
         header->resizeSection(column, std::max(header->sectionSize(column), number));
     header->resizeSection(Column::Swatch, zoomed(kSwatchColumn));
     m_view->setMinimumHeight(header->sizeHint().height() +
-                             kVisibleRows * m_view->verticalHeader()->defaultSectionSize() +
+                             kLeastRows * m_view->verticalHeader()->defaultSectionSize() +
                              2 * m_view->frameWidth());
-    m_view->setMinimumWidth(header->length() + 2 * m_view->frameWidth() +
-                            m_view->verticalScrollBar()->sizeHint().width());
+    m_tableWidth = header->length() + 2 * m_view->frameWidth() +
+                   m_view->verticalScrollBar()->sizeHint().width();
 }
 
-void ShotTableWindow::placeBeside(const QWidget& simulationWindow)
+QMargins ShotTableWindow::frameMargins() const
 {
-    adjustSize();
-    const QRect main = simulationWindow.frameGeometry();
-    const QScreen* screen = simulationWindow.screen();
-    const QRect available = screen ? screen->availableGeometry() : main;
-    // The decorations the window manager adds are not known before the
-    // window is shown; the frame of a window of this kind is about this.
-    const QMargins frame(1, 24, 1, 1);
-    const QSize outer = size().grownBy(frame);
-    QPoint topLeft;
-    if (main.right() + kGap + outer.width() <= available.right())
-        topLeft = {main.right() + kGap, main.top()};
-    else if (main.left() - kGap - outer.width() >= available.left())
-        topLeft = {main.left() - kGap - outer.width(), main.top()};
-    else
-        topLeft = main.bottomRight() - QPoint(outer.width() + kGap, outer.height() + kGap);
-    topLeft.setX(std::clamp(topLeft.x(), available.left(),
-                            std::max(available.left(), available.right() - outer.width())));
-    topLeft.setY(std::clamp(topLeft.y(), available.top(),
-                            std::max(available.top(), available.bottom() - outer.height())));
-    move(topLeft);
+    // The decorations the window manager adds are known once it has framed
+    // the window; until then, the frame of a window of this kind is about
+    // this.
+    const QMargins known = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    return known.isNull() ? QMargins(1, 24, 1, 1) : known;
+}
+
+void ShotTableWindow::placeBeside(const WindowPlacement::Room& room)
+{
+    const QMargins frame = frameMargins();
+    const QSize least = minimumSizeHint();
+    const QMargins margins = layout()->contentsMargins();
+    const QSize wanted(std::max(least.width(), m_tableWidth + margins.left() + margins.right()),
+                       least.height() + (kVisibleRows - kLeastRows) *
+                                            m_view->verticalHeader()->defaultSectionSize());
+    if (m_teachersPlace) {
+        // On the screen the teacher took it to, which need not be the
+        // simulation's.
+        const QScreen* there = QGuiApplication::screenAt(*m_teachersPlace);
+        const QRect available = there ? there->availableGeometry() : room.available;
+        setFrameGeometry(
+            WindowPlacement::keptOn(available, *m_teachersPlace, wanted.grownBy(frame)));
+    } else {
+        setFrameGeometry(
+            WindowPlacement::besideSimulation(room, wanted.grownBy(frame), least.grownBy(frame)));
+    }
+    showNewest();
+}
+
+void ShotTableWindow::setFrameGeometry(const QRect& placed)
+{
+    // A window's position is that of its frame, its size that inside it.
+    m_placedAt = placed.topLeft();
+    move(placed.topLeft());
+    resize(placed.size().shrunkBy(frameMargins()));
 }
 
 void ShotTableWindow::copyToClipboard()
@@ -274,6 +305,20 @@ bool ShotTableWindow::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void ShotTableWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    showNewest();
+}
+
+void ShotTableWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // Any move but the program's own: the teacher took the window there.
+    if (isVisible() && pos() != m_placedAt)
+        m_teachersPlace = pos();
 }
 
 void ShotTableWindow::hideEvent(QHideEvent* event)

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "model/ShotLog.h"
+#include "model/WindowPlacement.h"
 
 #include <QFont>
 #include <QWidget>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -25,9 +27,10 @@ public:
     explicit ShotTableWindow(QWidget* simulationWindow);
 
     void setShots(const QList<LoggedShot>& shots);
-    // Beside the simulation window where the screen has room, else over its
-    // lower right corner.
-    void placeBeside(const QWidget& simulationWindow);
+    // Where the teacher last moved it, kept on its screen; else beside the
+    // simulation where the screen has room, else over the picture's upper
+    // left, smaller if need be, never over the controls.
+    void placeBeside(const WindowPlacement::Room& room);
     // Its text, rows and swatches at the given multiple of their size, as
     // the simulation window is zoomed for the back row.
     void setZoom(double factor);
@@ -51,11 +54,16 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void fitToTable();
+    void showNewest();
     int zoomed(int pixels) const;
+    QMargins frameMargins() const;
+    void setFrameGeometry(const QRect& frame);
 
     ShotTableModel* m_model;
     QTableView* m_view;
@@ -65,4 +73,9 @@ private:
     double m_zoom = 1.0;
     std::vector<std::pair<QWidget*, QFont>> m_baseFonts; // at 1×
     int m_baseRowHeight;                                 // at 1×
+    int m_tableWidth = 0;                                // the view with every column whole
+    // Where the program itself last put the window, and where the teacher
+    // moved it since, if they did: both its frame's top left corner.
+    QPoint m_placedAt;
+    std::optional<QPoint> m_teachersPlace;
 };

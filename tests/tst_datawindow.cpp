@@ -2,6 +2,7 @@
 // The class's data as a user meets it: the shot table window (T) with its
 // copy, save and clear, and the prediction (O, or a click on the scene) with
 // its flag and result, in the real simulation window.
+#include "Back.h"
 #include "FormControls.h"
 #include "Main.h"
 #include "PredictionDialog.h"
@@ -18,6 +19,8 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -54,6 +57,54 @@ const QList<QStringList> kRows{
     {"4", "5,00", "250,00", "9,80", "1,01", "252,54", "", ""},
     {"5", "6,00", "200,00", "9,80", "1,11", "221,31", "", ""},
     {"6", "2,00", "300,00", "0,00", "nedopadne", "nedopadne", "100,00", ""}};
+
+// The program as it starts: the simulation in a backdrop covering the
+// screen that holds the point. The test's screens are a 1280×1024 laptop
+// and a 1920×1080 projector right of it (screens/laptop-projector.json).
+struct Program
+{
+    explicit Program(QPoint onScreen)
+    {
+        main = new TfrmMain(&back);
+        back.setFrontWindow(main);
+        back.showOnScreenAt(onScreen);
+    }
+    ShotTableWindow* toggleTable()
+    {
+        QTest::keyClick(main, Qt::Key_T);
+        return main->findChild<ShotTableWindow*>();
+    }
+    void fire()
+    {
+        const FormControls& controls = controlsOf(*main);
+        QTest::mouseClick(controls.btnHodit, Qt::LeftButton);
+        while (controls.tmrMain->isActive())
+            main->tmrMainTimer();
+    }
+    // What the teacher presses and reads during a shot, on the desktop.
+    QList<QRect> controls() const
+    {
+        const FormControls& form = controlsOf(*main);
+        QList<QRect> rects;
+        for (const QWidget* control : std::initializer_list<const QWidget*>{
+                 form.btnHodit, form.btnPauza, form.btnReset, form.lblDolet, form.trbH0, form.trbV0,
+                 form.trbG, form.trbRychlost, form.imgVyklad})
+            rects.append({control->mapToGlobal(QPoint(0, 0)), control->size()});
+        return rects;
+    }
+    QRect available() const { return back.screen()->availableGeometry(); }
+
+    TfrmBack back;
+    TfrmMain* main = nullptr;
+};
+
+// The newest row of the table, or some of it, is in sight.
+bool newestRowShown(const ShotTableWindow& table)
+{
+    const QAbstractItemModel* model = table.view()->model();
+    const QModelIndex newest = model->index(model->rowCount() - 1, 0);
+    return table.view()->visualRect(newest).intersects(table.view()->viewport()->rect());
+}
 
 const QColor kPole(0x20, 0x20, 0x20);
 const QColor kCloth(0xD0, 0x10, 0x2A);
@@ -166,6 +217,10 @@ private slots:
     void resetTakesAFiredPredictionAway();
     void answerHiddenWhileTheClassGuesses_data();
     void answerHiddenWhileTheClassGuesses();
+    void tableLeavesTheControlsFree_data();
+    void tableLeavesTheControlsFree();
+    void teachersPlaceIsKept();
+    void newestRowStaysInView();
 
 private:
     QAction* action(const char* name) const;
@@ -699,6 +754,91 @@ void TestDataWindow::answerHiddenWhileTheClassGuesses()
     // The landing tells all at once.
     QCOMPARE(shown(), answer);
     QVERIFY(predictionOf(*m_window)->resultText().contains(range));
+}
+
+void TestDataWindow::tableLeavesTheControlsFree_data()
+{
+    QTest::addColumn<QPoint>("onScreen");
+    QTest::addColumn<bool>("fitted");
+    QTest::newRow("laptop 1280x1024 at 1x") << QPoint(600, 500) << false;
+    QTest::newRow("laptop 1280x1024 fitted (F11)") << QPoint(600, 500) << true;
+    QTest::newRow("projector 1920x1080 at 1x") << QPoint(2000, 500) << false;
+    QTest::newRow("projector 1920x1080 fitted (F11)") << QPoint(2000, 500) << true;
+}
+
+void TestDataWindow::tableLeavesTheControlsFree()
+{
+    QFETCH(QPoint, onScreen);
+    QFETCH(bool, fitted);
+    Program program(onScreen);
+    QVERIFY(QTest::qWaitForWindowExposed(&program.back));
+    QVERIFY(program.available().contains(onScreen));
+    if (fitted)
+        QTest::keyClick(program.main, Qt::Key_F11);
+    ShotTableWindow* table = program.toggleTable();
+    QVERIFY(table && table->isVisible());
+    QVERIFY(program.available().contains(table->frameGeometry()));
+    for (const QRect& control : program.controls())
+        QVERIFY(!table->frameGeometry().intersects(control));
+    // There is room for every column whole.
+    QVERIFY(!table->view()->horizontalScrollBar()->isVisible());
+    // Closed and opened again, or zoomed the other way, still clear.
+    program.toggleTable();
+    QTest::keyClick(program.main, Qt::Key_F11);
+    program.toggleTable();
+    QVERIFY(program.available().contains(table->frameGeometry()));
+    for (const QRect& control : program.controls())
+        QVERIFY(!table->frameGeometry().intersects(control));
+}
+
+void TestDataWindow::teachersPlaceIsKept()
+{
+    Program program(QPoint(600, 500));
+    QVERIFY(QTest::qWaitForWindowExposed(&program.back));
+    ShotTableWindow* table = program.toggleTable();
+    QVERIFY(table && table->isVisible());
+    // Dragged to the laptop's upper right, over the speed slider.
+    const QPoint moved(700, 10);
+    table->move(moved);
+    program.toggleTable();
+    program.toggleTable();
+    QVERIFY(table->isVisible());
+    QCOMPARE(table->pos(), moved);
+    // Fitted, the table grows with the simulation but keeps its corner as
+    // far as the screen lets it: its right edge on the screen's.
+    QTest::keyClick(program.main, Qt::Key_F11);
+    QVERIFY(program.available().contains(table->frameGeometry()));
+    QCOMPARE(table->pos().y(), moved.y());
+    QCOMPARE(table->frameGeometry().right(), program.available().right());
+    program.toggleTable();
+    program.toggleTable();
+    QCOMPARE(table->pos().y(), moved.y());
+    // At 1× again it fits where it was put.
+    QTest::keyClick(program.main, Qt::Key_F11);
+    QCOMPARE(table->pos(), moved);
+}
+
+void TestDataWindow::newestRowStaysInView()
+{
+    Program program(QPoint(600, 500));
+    QVERIFY(QTest::qWaitForWindowExposed(&program.back));
+    ShotTableWindow* table = program.toggleTable();
+    QVERIFY(table);
+    for (int shot = 0; shot < 30; ++shot)
+        program.fire();
+    QCOMPARE(table->view()->model()->rowCount(), 30);
+    QVERIFY(newestRowShown(*table));
+    QTest::keyClick(program.main, Qt::Key_F11);
+    QVERIFY(newestRowShown(*table));
+    QTest::keyClick(program.main, Qt::Key_F11);
+    QVERIFY(newestRowShown(*table));
+    // The teacher scrolls back to the first shots, closes the table and
+    // opens it again: the newest row is back in sight.
+    table->view()->scrollToTop();
+    QVERIFY(!newestRowShown(*table));
+    program.toggleTable();
+    program.toggleTable();
+    QVERIFY(newestRowShown(*table));
 }
 
 ZORBALET_WINDOW_TEST_MAIN(TestDataWindow)
