@@ -162,7 +162,9 @@ void TfrmMain::contextMenuEvent(QContextMenuEvent* event)
 
 void TfrmMain::showViewMenu(QPoint globalPos)
 {
-    m_views->menu(this)->popup(globalPos);
+    QMenu* menu = m_views->menu(this);
+    ZoomLayout::zoomPopup(menu, ZoomLayout::factor(this));
+    menu->popup(globalPos);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event)

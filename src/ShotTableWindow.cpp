@@ -3,6 +3,7 @@
 
 #include "ShotTableModel.h"
 #include "model/ShotTableText.h"
+#include "platform/ZoomLayout.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -250,6 +251,7 @@ void ShotTableWindow::saveCsvAs()
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     dialog.selectFile(QStringLiteral("vystrely.csv"));
+    ZoomLayout::zoomPopup(&dialog, m_zoom);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     saveCsv(dialog.selectedFiles().constFirst());
@@ -271,6 +273,7 @@ bool ShotTableWindow::saveCsv(const QString& path)
                         .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("msgUlozeni"));
+    ZoomLayout::zoomPopup(&box, m_zoom);
     box.setInformativeText(reasonFor(path));
     box.setDetailedText(file.errorString());
     box.exec();
@@ -283,6 +286,7 @@ void ShotTableWindow::confirmClear()
                     QStringLiteral("Vymazat z tabulky všechny výstřely?"), QMessageBox::NoButton,
                     this);
     box.setObjectName(QStringLiteral("msgVymazat"));
+    ZoomLayout::zoomPopup(&box, m_zoom);
     QPushButton* clear = box.addButton(QStringLiteral("Vymazat"), QMessageBox::DestructiveRole);
     box.setDefaultButton(box.addButton(QStringLiteral("Ponechat"), QMessageBox::RejectRole));
     box.exec();

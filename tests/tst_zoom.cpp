@@ -9,9 +9,14 @@
 #include "platform/ZoomLayout.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -68,6 +73,8 @@ private slots:
     void pointerWorksWhereSeen_data();
     void pointerWorksWhereSeen();
     void shotTableZoomsWithTheWindow();
+    void popupsZoomWithTheWindow_data();
+    void popupsZoomWithTheWindow();
     void zoomDuringFlightLandsOnItsTick_data();
     void zoomDuringFlightLandsOnItsTick();
     void backAtOneIsUnchanged();
@@ -276,6 +283,56 @@ void TestZoom::shotTableZoomsWithTheWindow()
     QCOMPARE(view->rowHeight(0), row);
     QCOMPARE(view->columnWidth(1), swatch);
     QCOMPARE(table->size(), size);
+}
+
+void TestZoom::popupsZoomWithTheWindow_data()
+{
+    QTest::addColumn<double>("k");
+    QTest::newRow("1×") << 1.0;
+    QTest::newRow("1,5") << 1.5;
+    QTest::newRow("1,8") << 1.8;
+}
+
+// The context menu and the table's question open as windows of their own,
+// and read as large as the zoomed window they come from.
+void TestZoom::popupsZoomWithTheWindow()
+{
+    QFETCH(double, k);
+    const int plain =
+        QFontInfo(QApplication::font(static_cast<const QWidget*>(nullptr))).pixelSize();
+    const auto near = [&](const QWidget* popup) {
+        const int pixels = QFontInfo(popup->font()).pixelSize();
+        return std::abs(pixels - plain * k) <= 1.0;
+    };
+    Shown shown(QSize(1920, 1080));
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.back));
+    shown.main->setZoom(k);
+
+    QTest::keyClick(shown.main, Qt::Key_F10, Qt::ShiftModifier);
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    QVERIFY2(near(menu), qPrintable(QString::number(QFontInfo(menu->font()).pixelSize())));
+    menu->close();
+
+    shown.main->findChild<QAction*>(QStringLiteral("actTabulka"))->trigger();
+    auto* table = shown.main->findChild<ShotTableWindow*>();
+    QVERIFY(table);
+    bool zoomed = false;
+    bool seen = false;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen = true;
+        zoomed = near(box);
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == QStringLiteral("Ponechat"))
+                button->click();
+    });
+    table->findChild<QPushButton*>(QStringLiteral("btnVymazat"))->setEnabled(true);
+    QTest::mouseClick(table->findChild<QPushButton*>(QStringLiteral("btnVymazat")), Qt::LeftButton);
+    QVERIFY(seen);
+    QVERIFY(zoomed);
 }
 
 void TestZoom::zoomDuringFlightLandsOnItsTick_data()

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,6 +36,18 @@ double ZoomLayout::factor(const QWidget* widget)
 {
     const ZoomLayout* layout = of(widget);
     return layout ? layout->m_factor : 1.0;
+}
+
+void ZoomLayout::zoomPopup(QWidget* popup, double factor)
+{
+    if (factor == 1.0)
+        return;
+    QFont font = popup->font();
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, rounded(font.pixelSize() * factor)));
+    else
+        font.setPointSizeF(font.pointSizeF() * factor);
+    popup->setFont(font);
 }
 
 int ZoomLayout::scaled(const QWidget* widget, int base)

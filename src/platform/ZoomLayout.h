@@ -50,6 +50,10 @@ public:
     static QPoint fromBase(const QWidget* widget, QPoint base);
     // Every shown pixel a base area of the widget touches, for a repaint.
     static QRegion shownArea(const QWidget* widget, const QRegion& base);
+    // A window of its own opened from a zoomed one (a menu, a message box)
+    // reads as large: its font, which everything in it inherits, at the
+    // factor. Call before it is shown.
+    static void zoomPopup(QWidget* popup, double factor);
 
 signals:
     void factorChanged(double factor);
