@@ -117,6 +117,7 @@ void TfrmMain::trbGChange()
     const QRect number = ZoomLayout::geometry(ui->lblG);
     ZoomLayout::move(ui->lblGindex,
                      {number.x() + number.width(), ZoomLayout::geometry(ui->lblGindex).y()});
+    keepIndicesAfterWords();
 }
 
 void TfrmMain::trbRychlostChange()

@@ -84,6 +84,8 @@ private:
     void quit();
     void describeParts();
     void announceRange();
+    // A zoomed subscript or exponent stays clear of the word before it.
+    void keepIndicesAfterWords();
     // "Dolet" and the worked solution, with the range hidden while the
     // class guesses it.
     void showRange();

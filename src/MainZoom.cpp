@@ -73,6 +73,7 @@ void TfrmMain::setZoom(double factor)
 {
     const double largest = largestZoom();
     m_zoom->setFactor(ZoomSteps::bounded(factor, largest));
+    keepIndicesAfterWords();
     m_views->action(ViewActions::Id::FitScreen)->setChecked(zoom() > 1.0 && zoom() == largest);
     // The table of shots, a window of its own, is read from as far away.
     if (m_table) {
@@ -91,4 +92,20 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
     else if (watched == parentWidget() && event->type() == QEvent::Move)
         placeShotTable();
     return QWidget::eventFilter(watched, event);
+}
+
+void TfrmMain::keepIndicesAfterWords()
+{
+    if (!m_zoom || zoom() == 1.0) // at 1× the form is as designed
+        return;
+    // Hinting makes a zoomed word a pixel or two wider than its place: the
+    // index after it moves on by as much, so that "v" and its "0" never touch.
+    const std::initializer_list<std::pair<const QLabel*, QLabel*>> pairs{
+        {ui->Label4, ui->Label7}, {ui->Label5, ui->Label8}, {ui->lblG, ui->lblGindex}};
+    for (const auto& [word, index] : pairs) {
+        const int textEnd = word->x() + word->contentsRect().left() +
+                            word->fontMetrics().horizontalAdvance(word->text());
+        if (index->x() < textEnd)
+            index->move(textEnd, index->y());
+    }
 }

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -74,6 +75,8 @@ private slots:
     void pointerWorksWhereSeen();
     void shotTableZoomsWithTheWindow();
     void popupsZoomWithTheWindow_data();
+    void textFitsItsPlace_data();
+    void textFitsItsPlace();
     void popupsZoomWithTheWindow();
     void zoomDuringFlightLandsOnItsTick_data();
     void zoomDuringFlightLandsOnItsTick();
@@ -333,6 +336,74 @@ void TestZoom::popupsZoomWithTheWindow()
     QTest::mouseClick(table->findChild<QPushButton*>(QStringLiteral("btnVymazat")), Qt::LeftButton);
     QVERIFY(seen);
     QVERIFY(zoomed);
+}
+
+void TestZoom::textFitsItsPlace_data()
+{
+    QTest::addColumn<double>("k");
+    for (const double k : {1.0, 1.25, 1.5, 1.6, 1.75, 1.8})
+        QTest::addRow("%s", qPrintable(QString::number(k))) << k;
+}
+
+// Every label's and button's text, and every item of the context menu, has
+// room for all its letters at every zoom.
+void TestZoom::textFitsItsPlace()
+{
+    QFETCH(double, k);
+    Shown shown(QSize(1920, 1080));
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.back));
+    shown.main->setZoom(k);
+    QStringList clipped;
+    for (const QLabel* label : shown.main->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty() || label->wordWrap() ||
+            label->width() == 0)
+            continue;
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        if (needed > label->contentsRect().width())
+            clipped << QStringLiteral("%1 '%2': %3 px in %4")
+                           .arg(label->objectName(), label->text())
+                           .arg(needed)
+                           .arg(label->contentsRect().width());
+    }
+    for (const QPushButton* button : shown.main->findChildren<QPushButton*>()) {
+        if (!button->isVisible() || button->text().isEmpty())
+            continue;
+        const int needed = button->fontMetrics().horizontalAdvance(button->text());
+        if (needed > button->width() - 4)
+            clipped << QStringLiteral("%1 '%2': %3 px in %4")
+                           .arg(button->objectName(), button->text())
+                           .arg(needed)
+                           .arg(button->width());
+    }
+    // Zoomed, a subscript or exponent starts where the word it belongs to
+    // ends (at 1× the form stays exactly as it was designed).
+    const auto textEnd = [](const QLabel* word) {
+        return word->x() + word->contentsRect().left() +
+               word->fontMetrics().horizontalAdvance(word->text());
+    };
+    for (const auto& [word, index] : {std::pair{"Label4", "Label7"}, std::pair{"Label5", "Label8"},
+                                      std::pair{"lblG", "lblGindex"}}) {
+        const auto* before = shown.main->findChild<QLabel*>(QLatin1String(word));
+        const auto* after = shown.main->findChild<QLabel*>(QLatin1String(index));
+        if (k != 1.0 && after->x() < textEnd(before))
+            clipped
+                << QStringLiteral("%1 touches %2").arg(QLatin1String(index), QLatin1String(word));
+    }
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+
+    QTest::keyClick(shown.main, Qt::Key_F10, Qt::ShiftModifier);
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        const QRect item = menu->actionGeometry(action);
+        const int needed = menu->fontMetrics().horizontalAdvance(action->text().remove(u'&'));
+        if (needed > item.width())
+            clipped << QStringLiteral("menu '%1'").arg(action->text());
+    }
+    menu->close();
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 
 void TestZoom::zoomDuringFlightLandsOnItsTick_data()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ZoomLayout.h"
 
+#include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
@@ -8,6 +9,30 @@
 
 namespace {
 constexpr const char* kProperty = "zorbaletZoomLayout";
+
+// Text does not grow exactly with its font: hinting rounds each letter's
+// advance. A one-line label whose zoomed text would lose its last letter
+// grows by the pixels it lacks, towards where its text runs.
+QRect withRoomForText(const QWidget* widget, QRect shown)
+{
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    if (!label || label->wordWrap() || label->text().isEmpty() ||
+        label->textFormat() == Qt::RichText)
+        return shown;
+    const QMargins margins = label->contentsMargins();
+    const int inside = shown.width() - margins.left() - margins.right() - 2 * label->margin();
+    const int lacking = label->fontMetrics().horizontalAdvance(label->text()) - inside;
+    if (lacking <= 0)
+        return shown;
+    const Qt::Alignment alignment = label->alignment();
+    if (alignment & Qt::AlignRight)
+        shown.setLeft(shown.left() - lacking);
+    else if (alignment & Qt::AlignHCenter)
+        shown.adjust(-(lacking + 1) / 2, 0, lacking / 2, 0);
+    else
+        shown.setRight(shown.right() + lacking);
+    return shown;
+}
 
 int rounded(double value)
 {
@@ -97,7 +122,7 @@ void ZoomLayout::apply(QWidget* widget, const Base& base) const
     if (widget == m_root)
         widget->setFixedSize(scaledRect(base.geometry).size());
     else
-        widget->setGeometry(scaledRect(base.geometry));
+        widget->setGeometry(withRoomForText(widget, scaledRect(base.geometry)));
 }
 
 void ZoomLayout::setFactor(double factor)
@@ -141,7 +166,7 @@ void ZoomLayout::setGeometry(QWidget* widget, const QRect& base)
     }
     Base& known = layout->baseOf(widget);
     known.geometry = base;
-    widget->setGeometry(layout->scaledRect(base));
+    widget->setGeometry(withRoomForText(widget, layout->scaledRect(base)));
 }
 
 void ZoomLayout::move(QWidget* widget, QPoint base)
