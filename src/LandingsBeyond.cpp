@@ -5,6 +5,7 @@
 #include "ScenePainter.h"
 #include "model/NumberText.h"
 #include "platform/ZoomLayout.h"
+#include "views/SceneLabel.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -17,15 +18,6 @@ constexpr int kAboveGround = 11; // the lowest marker's middle, just above the g
 constexpr int kStep = 18;        // between markers
 constexpr int kPadding = 3;
 constexpr int kFontPixels = 12;
-const QColor kLabelBackground(0xF7, 0xF7, 0xEF, 215); // the scene's own, translucent
-
-QFont markerFont(const QWidget& picture)
-{
-    QFont font = picture.font();
-    font.setPixelSize(kFontPixels);
-    font.setBold(true);
-    return font;
-}
 
 QString rangeText(double range)
 {
@@ -79,8 +71,13 @@ QStringList LandingsBeyond::shownTexts() const
 
 QRect LandingsBeyond::markerRect(int index) const
 {
-    const QFontMetrics metrics(markerFont(*m_picture), m_picture);
-    const QString text = rangeText(beyond().value(index).range);
+    return markerRect(index, beyond().value(index));
+}
+
+QRect LandingsBeyond::markerRect(int index, const Landing& landing) const
+{
+    const QFontMetrics metrics(SceneLabel::font(*m_picture, kFontPixels, true), m_picture);
+    const QString text = rangeText(landing.range);
     const int middle = SceneGeometry::imageY(m_frame(), 0.0) - kAboveGround - index * kStep;
     const int width = metrics.horizontalAdvance(text) + 2 * kPadding + kShaft + kArrow;
     const int height = metrics.height() + kPadding;
@@ -92,11 +89,11 @@ void LandingsBeyond::paint(QPainter& painter) const
     const QList<Landing> shown = beyond();
     if (shown.isEmpty())
         return;
-    painter.setFont(markerFont(*m_picture));
+    painter.setFont(SceneLabel::font(*m_picture, kFontPixels, true));
     painter.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < shown.size(); ++i) {
         const QColor colour = ScenePainter::trailColour(shown[i].colourIndex);
-        const QRect box = markerRect(i);
+        const QRect box = markerRect(i, shown[i]);
         const int y = box.center().y();
         const int right = box.right();
         QPainterPath arrow;
@@ -107,10 +104,7 @@ void LandingsBeyond::paint(QPainter& painter) const
         painter.fillRect(QRectF(right - kArrow - kShaft, y - 1.5, kShaft + 1, 3), colour);
         painter.fillPath(arrow, colour);
         const QRect label(box.left(), box.top(), box.width() - kShaft - kArrow - 1, box.height());
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(kLabelBackground);
-        painter.drawRoundedRect(QRectF(label), 3, 3);
-        painter.setPen(colour.darker(130));
-        painter.drawText(label, Qt::AlignCenter, rangeText(shown[i].range));
+        SceneLabel::draw(painter, label, rangeText(shown[i].range), SceneLabel::kBackground,
+                         colour.darker(130));
     }
 }

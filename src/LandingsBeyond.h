@@ -41,6 +41,7 @@ private:
         double range;
         int colourIndex;
     };
+    QRect markerRect(int index, const Landing& landing) const;
     void paint(QPainter& painter) const;
     QList<Landing> beyond() const;
     int rightEdge() const;

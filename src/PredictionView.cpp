@@ -5,6 +5,7 @@
 #include "PredictionDialog.h"
 #include "model/PredictionText.h"
 #include "platform/ZoomLayout.h"
+#include "views/SceneLabel.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -24,27 +25,7 @@ constexpr int kEdge = 4;     // kept free at the picture's edges
 constexpr int kPoleWidth = 2;
 const QColor kPoleColour(0x20, 0x20, 0x20);
 const QColor kClothColour(0xD0, 0x10, 0x2A);
-const QColor kLabelBackground(0xF7, 0xF7, 0xEF, 215); // the scene's own, translucent
 const QColor kResultBackground(0x10, 0x10, 0x10, 190);
-
-QFont labelFont(const QWidget& widget, int pixels, bool bold)
-{
-    QFont font = widget.font();
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-// A text on its translucent box, whose top-left is at the given point.
-void drawLabel(QPainter& painter, const QRect& box, const QString& text, QColor background,
-               QColor foreground)
-{
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(background);
-    painter.drawRoundedRect(QRectF(box), 3, 3);
-    painter.setPen(foreground);
-    painter.drawText(box, Qt::AlignCenter, text);
-}
 
 QSize boxFor(const QFontMetrics& metrics, const QString& text)
 {
@@ -185,7 +166,7 @@ QRect PredictionView::resultRect() const
 {
     if (!m_flag || !m_resultShown)
         return {};
-    const QFontMetrics metrics(labelFont(*m_picture, 13, false), m_picture);
+    const QFontMetrics metrics(SceneLabel::font(*m_picture, 13, false), m_picture);
     const QPoint foot = flagFoot();
     const int right = ZoomLayout::geometry(m_picture).width() - kEdge;
     const bool beyond = foot.x() + kPoleWidth > right;
@@ -205,7 +186,7 @@ void PredictionView::paint(QPainter& painter) const
     painter.setRenderHint(QPainter::Antialiasing);
     const QPoint foot = flagFoot();
     const int right = ZoomLayout::geometry(m_picture).width() - kEdge;
-    const QFont font = labelFont(*m_picture, 12, true);
+    const QFont font = SceneLabel::font(*m_picture, 12, true);
     const QFontMetrics metrics(font, m_picture);
     painter.setFont(font);
     const QString label = PredictionText::flagLabel(*m_flag);
@@ -245,10 +226,10 @@ void PredictionView::paint(QPainter& painter) const
         labelBox.moveCenter(QPoint(0, y));
         labelBox.moveRight(right - 34);
     }
-    drawLabel(painter, labelBox, label, kLabelBackground, kPoleColour);
+    SceneLabel::draw(painter, labelBox, label, SceneLabel::kBackground, kPoleColour);
 
     if (m_resultShown) {
-        painter.setFont(labelFont(*m_picture, 13, false));
-        drawLabel(painter, resultRect(), m_result, kResultBackground, Qt::white);
+        painter.setFont(SceneLabel::font(*m_picture, 13, false));
+        SceneLabel::draw(painter, resultRect(), m_result, kResultBackground, Qt::white);
     }
 }

@@ -136,14 +136,8 @@ void ShotTableWindow::setZoom(double factor)
     if (factor == m_zoom)
         return;
     m_zoom = factor;
-    for (const auto& [part, base] : m_baseFonts) {
-        QFont font = base;
-        if (base.pixelSize() > 0)
-            font.setPixelSize(std::max(1, zoomed(base.pixelSize())));
-        else
-            font.setPointSizeF(base.pointSizeF() * factor);
-        part->setFont(font);
-    }
+    for (const auto& [part, base] : m_baseFonts)
+        part->setFont(ZoomLayout::scaledFont(base, factor));
     m_view->verticalHeader()->setDefaultSectionSize(zoomed(m_baseRowHeight));
     const int swatch =
         zoomed(m_view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_view));

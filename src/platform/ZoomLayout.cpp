@@ -67,12 +67,16 @@ void ZoomLayout::zoomPopup(QWidget* popup, double factor)
 {
     if (factor == 1.0)
         return;
-    QFont font = popup->font();
+    popup->setFont(scaledFont(popup->font(), factor));
+}
+
+QFont ZoomLayout::scaledFont(QFont font, double factor)
+{
     if (font.pixelSize() > 0)
         font.setPixelSize(std::max(1, rounded(font.pixelSize() * factor)));
     else
         font.setPointSizeF(font.pointSizeF() * factor);
-    popup->setFont(font);
+    return font;
 }
 
 int ZoomLayout::scaled(const QWidget* widget, int base)
@@ -112,12 +116,7 @@ void ZoomLayout::apply(QWidget* widget, const Base& base) const
             widget->setGeometry(base.geometry);
         return;
     }
-    QFont font = base.font;
-    if (font.pixelSize() > 0)
-        font.setPixelSize(rounded(font.pixelSize() * m_factor));
-    else
-        font.setPointSizeF(font.pointSizeF() * m_factor);
-    widget->setFont(font);
+    widget->setFont(scaledFont(base.font, m_factor));
     // The backdrop places the window; only its size is ours.
     if (widget == m_root)
         widget->setFixedSize(scaledRect(base.geometry).size());

@@ -54,6 +54,8 @@ public:
     // reads as large: its font, which everything in it inherits, at the
     // factor. Call before it is shown.
     static void zoomPopup(QWidget* popup, double factor);
+    // A font at k times its size, in whichever unit it was given.
+    static QFont scaledFont(QFont font, double factor);
 
 signals:
     void factorChanged(double factor);

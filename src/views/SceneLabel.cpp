@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "views/SceneLabel.h"
+
+#include <QPainter>
+#include <QWidget>
+
+namespace SceneLabel {
+
+QFont font(const QWidget& widget, int pixels, bool bold)
+{
+    QFont font = widget.font();
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void draw(QPainter& painter, const QRect& box, const QString& text, QColor background,
+          QColor foreground)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(background);
+    painter.drawRoundedRect(QRectF(box), 3, 3);
+    painter.setPen(foreground);
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
+} // namespace SceneLabel
