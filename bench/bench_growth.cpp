@@ -7,6 +7,7 @@
 #include "DeliverEvents.h"
 #include "FormControls.h"
 #include "Main.h"
+#include "lesson/Lesson.h"
 
 #include <QElapsedTimer>
 
@@ -21,7 +22,7 @@ void flyAndReset(TfrmMain& window)
     window.btnHoditClick();
     deliverEvents();
     while (controlsOf(window).tmrMain->isActive()) {
-        window.tmrMainTimer();
+        window.lesson().tick();
         deliverEvents();
     }
     window.btnResetClick();

@@ -10,6 +10,7 @@
 #include "DeliverEvents.h"
 #include "FormControls.h"
 #include "Main.h"
+#include "lesson/Lesson.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -47,7 +48,7 @@ int timeShot(TfrmMain& window, std::vector<double>& microseconds)
     QElapsedTimer clock;
     while (controlsOf(window).tmrMain->isActive()) {
         clock.start();
-        window.tmrMainTimer();
+        window.lesson().tick();
         deliverEvents();
         microseconds.push_back(double(clock.nsecsElapsed()) / 1000.0);
         ++ticks;
@@ -149,7 +150,7 @@ int main(int argc, char** argv)
     for (int shot = 0; shot < 5; ++shot) {
         window.btnHoditClick();
         while (controlsOf(window).tmrMain->isActive())
-            window.tmrMainTimer();
+            window.lesson().tick();
     }
     deliverEvents();
     std::vector<double> switches;

@@ -3,6 +3,7 @@
 
 #include "Back.h"
 #include "ViewActions.h"
+#include "lesson/Lesson.h"
 #include "platform/AutoSizeLabel.h"
 #include "platform/LightPalette.h"
 #include "platform/PixelFonts.h"
@@ -15,20 +16,24 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QSlider>
 
 // A child widget of the backdrop, which places it; alone, as tests make it,
 // a borderless window.
 TfrmMain::TfrmMain(QWidget* parent)
     : QWidget(parent, parent ? Qt::Widget : Qt::FramelessWindowHint),
-      ui(std::make_unique<Ui::TfrmMain>())
+      ui(std::make_unique<Ui::TfrmMain>()), m_lesson(new Lesson(this))
 {
     ui->setupUi(this);
+    connectControls();
     LightPalette::apply(this);
     PixelFonts::apply(this);
     // Every label of the layout sizes itself to its text in our face.
     for (QLabel* label : findChildren<QLabel*>())
         AutoSizeLabel::setText(label, label->text());
     setFixedSize(size());
+    followLesson();
     createScaleLabels();
     stackControls();
     describeParts();
@@ -41,12 +46,29 @@ TfrmMain::TfrmMain(QWidget* parent)
     FormCreate();
 }
 
+void TfrmMain::connectControls()
+{
+    connect(ui->trbH0, &QSlider::valueChanged, this, &TfrmMain::trbH0Change);
+    connect(ui->trbV0, &QSlider::valueChanged, this, &TfrmMain::trbV0Change);
+    connect(ui->trbG, &QSlider::valueChanged, this, &TfrmMain::trbGChange);
+    connect(ui->trbRychlost, &QSlider::valueChanged, this, &TfrmMain::trbRychlostChange);
+    connect(ui->btnHodit, &QPushButton::clicked, this, &TfrmMain::btnHoditClick);
+    connect(ui->btnPauza, &QPushButton::clicked, this, &TfrmMain::btnPauzaClick);
+    connect(ui->btnReset, &QPushButton::clicked, this, &TfrmMain::btnResetClick);
+    connect(ui->imgVyklad, &THoverImage::click, this, &TfrmMain::imgVykladClick);
+    connect(ui->imgVyklad, &THoverImage::mouseEnter, this, &TfrmMain::imgVykladMouseEnter);
+    connect(ui->imgVyklad, &THoverImage::mouseLeave, this, &TfrmMain::imgVykladMouseLeave);
+    connect(ui->actVyklad, &QAction::triggered, this, &TfrmMain::imgVykladClick);
+    connect(ui->Image2, &PictureControl::clicked, this, &TfrmMain::Image2Click);
+}
+
 TfrmMain::~TfrmMain()
 {
     // Stopping the sound can run pending events (the sound service does),
-    // so it comes first, while every part of the window is still whole; the
+    // so it comes first, while every part of the window is still whole, and
+    // no tick that such an event brings reaches those parts any more; the
     // sound must be silent before the copy it reads is released.
-    ui->tmrMain->setActive(false);
+    m_lesson->blockSignals(true);
     m_player.stop();
     m_soundCopy.reset();
     for (QLabel*& label : m_scaleLabels) {
@@ -87,32 +109,27 @@ void TfrmMain::FormCreate()
     trbH0Change();
     trbV0Change();
     trbGChange();
-    m_shot.flight().t = 0.0;
-    m_shot.flight().dt = FlightModel::timeStep(1);
     m_frame.xScale = SceneGeometry::defaultXScale();
     DrawScene();
 }
 
 void TfrmMain::trbH0Change()
 {
-    FlightModel& flight = m_shot.flight();
-    flight.h0 = FlightModel::sliderValue(ui->trbH0->value());
-    PlaceBall(flight.h0);
-    AutoSizeLabel::setText(ui->lblH0, flight.heightText());
+    m_lesson->setHeight(FlightModel::sliderValue(ui->trbH0->value()));
+    PlaceBall(m_lesson->launch().h0);
+    AutoSizeLabel::setText(ui->lblH0, m_lesson->launch().heightText());
 }
 
 void TfrmMain::trbV0Change()
 {
-    FlightModel& flight = m_shot.flight();
-    flight.v0 = FlightModel::sliderValue(ui->trbV0->value());
-    AutoSizeLabel::setText(ui->lblV0, flight.speedText());
+    m_lesson->setSpeed(FlightModel::sliderValue(ui->trbV0->value()));
+    AutoSizeLabel::setText(ui->lblV0, m_lesson->launch().speedText());
 }
 
 void TfrmMain::trbGChange()
 {
-    FlightModel& flight = m_shot.flight();
-    flight.g = FlightModel::sliderValue(ui->trbG->value());
-    AutoSizeLabel::setText(ui->lblG, flight.gravityText());
+    m_lesson->setGravity(FlightModel::sliderValue(ui->trbG->value()));
+    AutoSizeLabel::setText(ui->lblG, m_lesson->launch().gravityText());
     // The exponent of m/s² follows the number, however wide it is.
     const QRect number = ZoomLayout::geometry(ui->lblG);
     ZoomLayout::move(ui->lblGindex,
@@ -122,7 +139,7 @@ void TfrmMain::trbGChange()
 
 void TfrmMain::trbRychlostChange()
 {
-    m_shot.flight().dt = FlightModel::timeStep(ui->trbRychlost->value());
+    m_lesson->setAnimationSpeed(ui->trbRychlost->value());
 }
 
 void TfrmMain::FormClose()

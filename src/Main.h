@@ -2,8 +2,6 @@
 #pragma once
 
 #include "model/SceneGeometry.h"
-#include "model/Shot.h"
-#include "model/ShotLog.h"
 #include "model/WindowPlacement.h"
 #include "platform/WavePlayer.h"
 
@@ -14,6 +12,8 @@
 #include <memory>
 
 class QLabel;
+class Lesson;
+struct TickSample;
 class CaptionOverlay;
 class ViewActions;
 class PlaybackClock;
@@ -28,9 +28,9 @@ class TfrmMain;
 
 // The simulation window: the scene, the cannon and its ball, the sliders that
 // set height, speed and gravity, the buttons that fire, pause and reset a
-// shot, and the loudspeaker that plays the spoken explanation. It holds the
-// shot and the log of shots; its handlers tell them what happened and then
-// draw what changed.
+// shot, and the loudspeaker that plays the spoken explanation. Its controls
+// tell the lesson what the class did; it draws what the lesson says has
+// happened.
 class TfrmMain : public QWidget
 {
     Q_OBJECT
@@ -39,8 +39,8 @@ public:
     explicit TfrmMain(QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    const Shot& shot() const { return m_shot; }
-    const ShotLog& shotLog() const { return m_log; }
+    Lesson& lesson() { return *m_lesson; }
+    const Lesson& lesson() const { return *m_lesson; }
     // Where metres land on the window and its picture.
     SceneGeometry::Frame frame() const { return m_frame; }
 
@@ -66,7 +66,6 @@ public slots:
     void btnHoditClick();
     void btnPauzaClick();
     void btnResetClick();
-    void tmrMainTimer();
     void imgVykladClick();
     void imgVykladMouseEnter();
     void imgVykladMouseLeave();
@@ -77,6 +76,15 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The form's events to their handlers.
+    void connectControls();
+    // What the window shows of the lesson (MainShot.cpp).
+    void followLesson();
+    void shotFired(bool pictureCleared);
+    void shotTicked(const TickSample& sample);
+    void shotLanded();
+    void shotPausedOrResumed();
+    void shotCleared();
     void createScaleLabels();
     void prepareCommentary();
     void stackControls();
@@ -100,15 +108,11 @@ private:
     // Where the shot table may go, in the desktop's coordinates at the
     // present zoom: the controls and the range stay clear.
     WindowPlacement::Room roomForTable() const;
-    void logShotFired();
-    void logShotLanded();
-    void logTrailsCleared();
     void createTeachingViews();
     void createZoom();
 
     std::unique_ptr<Ui::TfrmMain> ui;
-    Shot m_shot;
-    ShotLog m_log;
+    Lesson* m_lesson = nullptr;
     SceneGeometry::Frame m_frame;
     double m_sTick = 0.0; // distance between numbered ticks, m
     std::array<QLabel*, 16> m_scaleLabels{};

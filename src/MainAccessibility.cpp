@@ -5,6 +5,7 @@
 // decorate or repeat are left out.
 #include "Main.h"
 
+#include "lesson/Lesson.h"
 #include "model/GraphText.h"
 #include "model/NumberText.h"
 #include "platform/AccessibleAlert.h"
@@ -48,16 +49,17 @@ void TfrmMain::describeParts()
     AccessibleParts::setName(ui->Label4, [] { return QStringLiteral("Výška h₀"); });
     AccessibleParts::setName(ui->Label5, [] { return QStringLiteral("Rychlost v₀"); });
     AccessibleParts::setName(ui->lblG, [this] { return ui->lblG->text() + QStringLiteral("²"); });
-    for (QWidget* repeated : std::initializer_list<QWidget*>{
-             ui->Label7, ui->Label8, ui->lblGindex, ui->Label2, ui->Label3, ui->shpCenter,
-             ui->imgVykladOff, ui->imgVykladOn, ui->tmrMain})
+    for (QWidget* repeated : std::initializer_list<QWidget*>{ui->Label7, ui->Label8, ui->lblGindex,
+                                                             ui->Label2, ui->Label3, ui->shpCenter,
+                                                             ui->imgVykladOff, ui->imgVykladOn})
         AccessibleParts::hide(repeated);
     for (QLabel* number : m_scaleLabels)
         AccessibleParts::hide(number);
 
     AccessibleParts::setRole(ui->imgPaint, QAccessible::Chart);
-    AccessibleParts::setDescription(
-        ui->imgPaint, [this] { return GraphText::describe(10 * m_sTick, 10.0, m_log.shots()); });
+    AccessibleParts::setDescription(ui->imgPaint, [this] {
+        return GraphText::describe(10 * m_sTick, 10.0, m_lesson->log().shots());
+    });
     AccessibleParts::setRole(ui->Image3, QAccessible::Heading);
     AccessibleParts::setRole(ui->imgPanacek, QAccessible::Graphic);
     AccessibleParts::setRole(ui->shpMic, QAccessible::Graphic);

@@ -6,6 +6,7 @@
 #include "PredictionView.h"
 #include "ShotTableWindow.h"
 #include "ViewActions.h"
+#include "lesson/Lesson.h"
 #include "platform/AutoSizeLabel.h"
 #include "views/TeachingViews.h"
 
@@ -36,9 +37,13 @@ void TfrmMain::createDataViews()
     QAction* byMouse = m_views->add(ViewActions::Id::PredictionByMouse,
                                     QStringLiteral("Odhad dopadu myší"), QKeySequence(), false);
     connect(byMouse, &QAction::triggered, m_prediction, &PredictionView::armMouse);
+    connect(m_lesson, &Lesson::logChanged, this, [this] {
+        if (m_table)
+            m_table->setShots(m_lesson->log().shots());
+    });
     connect(m_prediction, &PredictionView::pendingChanged, this, &TfrmMain::showRange);
     connect(m_prediction, &PredictionView::predicted, this, [this](double metres) {
-        m_log.predictNext(metres);
+        m_lesson->predictNext(metres);
         m_prediction->showPending(metres);
     });
 }
@@ -53,14 +58,11 @@ void TfrmMain::showShotTable(bool on)
     // Made on first use, so that a start without it costs nothing.
     if (!m_table) {
         m_table = new ShotTableWindow(this);
-        m_table->setShots(m_log.shots());
+        m_table->setShots(m_lesson->log().shots());
         m_table->setZoom(zoom());
         connect(m_table, &ShotTableWindow::closed, this,
                 [this] { m_views->action(ViewActions::Id::ShotTable)->setChecked(false); });
-        connect(m_table, &ShotTableWindow::clearConfirmed, this, [this] {
-            m_log.clear();
-            m_table->setShots(m_log.shots());
-        });
+        connect(m_table, &ShotTableWindow::clearConfirmed, m_lesson, &Lesson::clearLog);
     }
     placeShotTable();
     m_table->show();
@@ -105,27 +107,4 @@ WindowPlacement::Room TfrmMain::roomForTable() const
              ui->Label8,    ui->trbRychlost, ui->Label1,   ui->imgVyklad, ui->Image2})
         room.keepFree.append(onScreen(control));
     return room;
-}
-
-void TfrmMain::logShotFired()
-{
-    if (m_table)
-        m_table->setShots(m_log.shots());
-    m_prediction->shotFired(m_log.shots().constLast());
-}
-
-void TfrmMain::logShotLanded()
-{
-    const LoggedShot& shot = m_log.shots().constLast();
-    if (shot.range)
-        m_landingsBeyond->landed(*shot.range, shot.colourIndex);
-    m_prediction->shotLanded();
-}
-
-void TfrmMain::logTrailsCleared()
-{
-    m_landingsBeyond->clear();
-    if (m_table)
-        m_table->setShots(m_log.shots());
-    m_prediction->reset();
 }

@@ -1,21 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Firing, the animation of a shot, pausing and resetting: each handler tells
-// the shot what happened, then shows its new state.
+// Firing, the animation of a shot, pausing and resetting: the buttons tell
+// the lesson, and the window shows what the lesson says has happened.
 #include "Main.h"
 
 #include "LandingsBeyond.h"
 #include "PredictionView.h"
 #include "ScenePainter.h"
+#include "lesson/Lesson.h"
 #include "platform/AutoSizeLabel.h"
 #include "platform/ZoomLayout.h"
 #include "ui_frmMain.h"
-#include "views/TeachingViews.h"
 
 #include <algorithm>
 
+void TfrmMain::followLesson()
+{
+    connect(m_lesson, &Lesson::fired, this, &TfrmMain::shotFired);
+    connect(m_lesson, &Lesson::ticked, this, &TfrmMain::shotTicked);
+    connect(m_lesson, &Lesson::landed, this, &TfrmMain::shotLanded);
+    connect(m_lesson, &Lesson::paused, this, &TfrmMain::shotPausedOrResumed);
+    connect(m_lesson, &Lesson::resumed, this, &TfrmMain::shotPausedOrResumed);
+    connect(m_lesson, &Lesson::cleared, this, &TfrmMain::shotCleared);
+}
+
 void TfrmMain::showState()
 {
-    const ShotStateView& view = m_shot.view();
+    const ShotStateView& view = m_lesson->shot().view();
     // Disabling the focused control would hand the keyboard on along the
     // tab chain, to "Znovu" at last, and the next Space would reset the
     // shot: the shot button that stays enabled takes it first, however the
@@ -33,7 +43,6 @@ void TfrmMain::showState()
     }
     for (QWidget* control : setup)
         control->setEnabled(view.setupEnabled);
-    ui->tmrMain->setActive(view.ticking);
     ui->btnPauza->setEnabled(view.pauseEnabled);
     ui->btnPauza->setText(view.pauseSaysContinue ? QStringLiteral("Pokračovat")
                                                  : QStringLiteral("Pauza"));
@@ -42,57 +51,72 @@ void TfrmMain::showState()
 
 void TfrmMain::btnHoditClick()
 {
-    m_shot.fire();
-    // The range is read out as soon as it shows, so its text comes first;
-    // while the class guesses it, it shows "?" until the landing and is
-    // read out then.
-    m_rangeText = m_shot.flight().rangeText();
-    showRange();
-    if (!m_prediction->answerPending())
-        announceRange();
-    showState();
-    ScenePainter::startTrail(ui->imgPaint->canvas(), m_frame, m_shot.flight().h0);
-    // The colours start over: the picture is cleared. The stroke the first
-    // tick then draws up the vertical axis lies outside the clip.
-    if (m_log.fire(m_shot.flight())) {
-        DrawScene();
-        m_landingsBeyond->clear();
-    }
-    logShotFired();
-    m_teaching->shotFired();
-}
-
-void TfrmMain::tmrMainTimer()
-{
-    const TickSample sample = m_shot.tick();
-    const QSize ball = ZoomLayout::geometry(ui->shpMic).size();
-    ZoomLayout::move(ui->shpMic, SceneGeometry::controlPos(m_frame, sample.s, sample.h, ball));
-    ScenePainter::extendTrail(ui->imgPaint->canvas(), m_frame, m_log.trailIndex(), sample.s,
-                              sample.h);
-    if (sample.landed) {
-        showState();
-        // On the exact landing point, centred on the ground line.
-        ZoomLayout::move(ui->shpMic, SceneGeometry::controlPos(
-                                         m_frame, m_shot.flight().landingDistance(), 0.0, ball));
-        logShotLanded();
-    }
-    m_teaching->ticked(sample);
+    m_lesson->fire();
 }
 
 void TfrmMain::btnPauzaClick()
 {
-    m_shot.togglePause();
-    showState();
-    announcePause();
+    m_lesson->togglePause();
 }
 
 void TfrmMain::btnResetClick()
 {
-    m_shot.reset();
+    m_lesson->reset();
+}
+
+void TfrmMain::shotFired(bool pictureCleared)
+{
+    const FlightModel& flight = m_lesson->launch();
+    // The range is read out as soon as it shows, so its text comes first;
+    // while the class guesses it, it shows "?" until the landing and is
+    // read out then.
+    m_rangeText = flight.rangeText();
+    showRange();
+    if (!m_prediction->answerPending())
+        announceRange();
     showState();
-    m_log.clearTrails();
+    ScenePainter::startTrail(ui->imgPaint->canvas(), m_frame, flight.h0);
+    // The colours start over: the picture is cleared. The stroke the first
+    // tick then draws up the vertical axis lies outside the clip.
+    if (pictureCleared) {
+        DrawScene();
+        m_landingsBeyond->clear();
+    }
+    m_prediction->shotFired(m_lesson->log().shots().constLast());
+}
+
+void TfrmMain::shotTicked(const TickSample& sample)
+{
+    const QSize ball = ZoomLayout::geometry(ui->shpMic).size();
+    ZoomLayout::move(ui->shpMic, SceneGeometry::controlPos(m_frame, sample.s, sample.h, ball));
+    ScenePainter::extendTrail(ui->imgPaint->canvas(), m_frame, m_lesson->log().trailIndex(),
+                              sample.s, sample.h);
+}
+
+void TfrmMain::shotLanded()
+{
+    showState();
+    // On the exact landing point, centred on the ground line.
+    const QSize ball = ZoomLayout::geometry(ui->shpMic).size();
+    ZoomLayout::move(ui->shpMic, SceneGeometry::controlPos(
+                                     m_frame, m_lesson->launch().landingDistance(), 0.0, ball));
+    const LoggedShot& shot = m_lesson->log().shots().constLast();
+    if (shot.range)
+        m_landingsBeyond->landed(*shot.range, shot.colourIndex);
+    m_prediction->shotLanded();
+}
+
+void TfrmMain::shotPausedOrResumed()
+{
+    showState();
+    announcePause();
+}
+
+void TfrmMain::shotCleared()
+{
+    showState();
     DrawScene();
-    PlaceBall(m_shot.flight().h0);
-    logTrailsCleared();
-    m_teaching->reset();
+    PlaceBall(m_lesson->launch().h0);
+    m_landingsBeyond->clear();
+    m_prediction->reset();
 }

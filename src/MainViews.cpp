@@ -7,8 +7,6 @@
 
 #include "ui_frmMain.h"
 
-#include <QSlider>
-
 #include <algorithm>
 
 namespace {
@@ -24,9 +22,6 @@ void TfrmMain::createTeachingViews()
                                                                         ui->imgVyklad, ui->Image2})
         below = std::max(below, control->geometry().bottom());
     const QPoint corner(ui->imgPaint->geometry().right() - kPanelGap, below + kPanelGap);
-    m_teaching = new TeachingViews(this, *m_views, m_shot, m_log,
+    m_teaching = new TeachingViews(this, *m_views, *m_lesson,
                                    {ui->imgPaint, &m_frame, ui->shpMic->size(), corner});
-    // After the window's own handlers, which tell the model first.
-    for (QSlider* slider : {ui->trbH0, ui->trbV0, ui->trbG})
-        connect(slider, &QSlider::valueChanged, m_teaching, &TeachingViews::launchChanged);
 }

@@ -4,7 +4,7 @@
 #include "CircleShape.h"
 #include "HoverImage.h"
 #include "PictureControl.h"
-#include "platform/TickTimer.h"
+#include "lesson/TickTimer.h"
 
 #include <QAction>
 #include <QLabel>

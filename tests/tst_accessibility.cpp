@@ -2,6 +2,7 @@
 #include "FormControls.h"
 #include "Main.h"
 #include "WindowTestMain.h"
+#include "lesson/Lesson.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
@@ -51,8 +52,8 @@ void TestAccessibility::init()
 void TestAccessibility::fireAndLand()
 {
     m_window->btnHoditClick();
-    while (m_window->shot().state() == ShotState::Flying)
-        m_window->tmrMainTimer();
+    while (m_window->lesson().shot().state() == ShotState::Flying)
+        m_window->lesson().tick();
 }
 
 void TestAccessibility::sliderValues_data()
@@ -116,7 +117,7 @@ void TestAccessibility::firingKeepsTheFocusOnPause()
     QAccessibleInterface* fire = of(controlsOf(*m_window).btnHodit);
     fire->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     // A button's press is an animated click, which ends a moment later.
-    QTRY_COMPARE(m_window->shot().state(), ShotState::Flying);
+    QTRY_COMPARE(m_window->lesson().shot().state(), ShotState::Flying);
     QCOMPARE(QApplication::focusWidget(), controlsOf(*m_window).btnPauza);
 }
 

@@ -9,6 +9,7 @@
 #include "PredictionView.h"
 #include "ShotTableWindow.h"
 #include "WindowTestMain.h"
+#include "lesson/Lesson.h"
 #include "model/ShotTableText.h"
 #include "views/TeachingViews.h"
 
@@ -79,7 +80,7 @@ struct Program
         const FormControls& controls = controlsOf(*main);
         QTest::mouseClick(controls.btnHodit, Qt::LeftButton);
         while (controls.tmrMain->isActive())
-            main->tmrMainTimer();
+            main->lesson().tick();
     }
     // What the teacher presses and reads during a shot, on the desktop.
     QList<QRect> controls() const
@@ -276,7 +277,7 @@ void TestDataWindow::fire(const Setting& setting)
     for (int tick = 0; tick < 100000 && controls.tmrMain->isActive(); ++tick) {
         if (setting.g == 0 && tick == 100)
             return;
-        m_window->tmrMainTimer();
+        m_window->lesson().tick();
     }
 }
 
@@ -381,7 +382,7 @@ void TestDataWindow::clipboardHoldsTheTable()
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
     QVERIFY(mime);
     // The whole log as the model writes it out; tst_shottable checks that text.
-    const QList<LoggedShot>& shots = m_window->shotLog().shots();
+    const QList<LoggedShot>& shots = m_window->lesson().log().shots();
     QCOMPARE(shots.size(), kRows.size());
     QCOMPARE(mime->text(), ShotTableText::tabSeparated(shots));
     QCOMPARE(mime->data(QStringLiteral("text/csv")), ShotTableText::csv(shots, false));
@@ -397,7 +398,7 @@ void TestDataWindow::savedFileReadsBackInPython()
     QVERIFY(table->saveCsv(path));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), ShotTableText::csv(m_window->shotLog().shots()));
+    QCOMPARE(file.readAll(), ShotTableText::csv(m_window->lesson().log().shots()));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("výstřely 9.A.csv")});
 
@@ -504,7 +505,7 @@ void TestDataWindow::clearAsksFirst()
     QTest::mouseClick(table->findChild<QPushButton*>(QStringLiteral("btnVymazat")), Qt::LeftButton);
     QVERIFY(answer.seen);
     QTEST(int(table->view()->model()->rowCount()), "rowsAfter");
-    QTEST(int(m_window->shotLog().shots().size()), "rowsAfter");
+    QTEST(int(m_window->lesson().log().shots().size()), "rowsAfter");
 }
 
 void TestDataWindow::dialogRefusesBadInput_data()
@@ -533,7 +534,7 @@ void TestDataWindow::dialogRefusesBadInput()
     predictByDialog(typed);
     PredictionDialog* dialog = predictionOf(*m_window)->dialog();
     QCOMPARE(predictionOf(*m_window)->flag(), prediction);
-    QCOMPARE(m_window->shotLog().nextPrediction(), prediction);
+    QCOMPARE(m_window->lesson().log().nextPrediction(), prediction);
     // Refused input leaves the dialog open with what was typed, and says
     // why, until the field is edited again.
     QCOMPARE(dialog->isVisible(), !prediction);
@@ -582,7 +583,7 @@ void TestDataWindow::clickSetsThePrediction()
     const QPoint at(SceneGeometry::imageX(frame, metres), 200);
     QTest::mouseClick(controlsOf(*m_window).imgPaint, Qt::LeftButton, {}, at);
     QCOMPARE(predictionOf(*m_window)->flag(), std::optional<double>(metres));
-    QCOMPARE(m_window->shotLog().nextPrediction(), std::optional<double>(metres));
+    QCOMPARE(m_window->lesson().log().nextPrediction(), std::optional<double>(metres));
     QVERIFY(!predictionOf(*m_window)->awaitingClick());
     if (viaDialog)
         QVERIFY(!predictionOf(*m_window)->dialog()->isVisible());
@@ -664,14 +665,14 @@ void TestDataWindow::resultShowsWhenTheShotLands()
     controls.trbG->setValue(setting.g);
     QTest::mouseClick(controls.btnHodit, Qt::LeftButton);
     // In flight, the result waits for the landing, unless there is none.
-    m_window->tmrMainTimer();
+    m_window->lesson().tick();
     QCOMPARE(predictionOf(*m_window)->resultText(), setting.g == 0 ? line : QString());
     if (setting.g != 0) {
         while (controls.tmrMain->isActive())
-            m_window->tmrMainTimer();
+            m_window->lesson().tick();
     }
     QCOMPARE(predictionOf(*m_window)->resultText(), line);
-    QCOMPARE(m_window->shotLog().shots().constLast().prediction,
+    QCOMPARE(m_window->lesson().log().shots().constLast().prediction,
              std::optional<double>(typed.toDouble()));
     // Just above the flag, inside the picture, right of the vertical axis.
     const QRect box = predictionOf(*m_window)->resultRect();
@@ -701,7 +702,7 @@ void TestDataWindow::resetTakesAFiredPredictionAway()
     fire(kSequence[0]);
     fire(kSequence[0]);
     QCOMPARE(predictionOf(*m_window)->flag(), std::nullopt);
-    QCOMPARE(m_window->shotLog().shots().constLast().prediction, std::nullopt);
+    QCOMPARE(m_window->lesson().log().shots().constLast().prediction, std::nullopt);
 }
 
 void TestDataWindow::answerHiddenWhileTheClassGuesses_data()
@@ -746,11 +747,11 @@ void TestDataWindow::answerHiddenWhileTheClassGuesses()
     QTest::keyClick(dialog->field(), Qt::Key_Return);
     QCOMPARE(shown(), hidden);
     QTest::mouseClick(controls.btnHodit, Qt::LeftButton);
-    m_window->tmrMainTimer();
+    m_window->lesson().tick();
     QVERIFY(controls.lblDolet->isVisible());
     QCOMPARE(shown(), hidden);
     while (controls.tmrMain->isActive())
-        m_window->tmrMainTimer();
+        m_window->lesson().tick();
     // The landing tells all at once.
     QCOMPARE(shown(), answer);
     QVERIFY(predictionOf(*m_window)->resultText().contains(range));

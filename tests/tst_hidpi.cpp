@@ -2,6 +2,7 @@
 #include "FormControls.h"
 #include "Main.h"
 #include "WindowTestMain.h"
+#include "lesson/Lesson.h"
 
 #include <QTest>
 
@@ -74,7 +75,7 @@ void TestHiDpi::trailAtFullResolution()
 {
     m_window->btnHoditClick();
     while (controlsOf(*m_window).tmrMain->isActive())
-        m_window->tmrMainTimer();
+        m_window->lesson().tick();
     QCOMPARE(controlsOf(*m_window).shpMic->pos(), QPoint(386, 454));
 
     // Across the nearly level start of the trail: 4 logical pixels, 8 device.

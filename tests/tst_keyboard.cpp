@@ -3,6 +3,7 @@
 #include "HeardSound.h"
 #include "Main.h"
 #include "WindowTestMain.h"
+#include "lesson/Lesson.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -103,7 +104,7 @@ void TestKeyboard::focusFollowsTheShot()
     QTest::keyClick(controlsOf(*m_window).btnPauza, Qt::Key_Space);
     QVERIFY(controlsOf(*m_window).tmrMain->isActive());
     while (controlsOf(*m_window).tmrMain->isActive())
-        m_window->tmrMainTimer();
+        m_window->lesson().tick();
     QCOMPARE(QApplication::focusWidget(), controlsOf(*m_window).btnHodit);
 }
 

@@ -4,6 +4,7 @@
 #include "Main.h"
 #include "SingleInstance.h"
 #include "WindowTestMain.h"
+#include "lesson/Lesson.h"
 
 #include <QFontInfo>
 #include <QMessageBox>
@@ -150,7 +151,7 @@ void TestMainWindow::speedSelectorSetsStepAndDrawsNothing()
     QFETCH(double, step);
     const QImage before = controlsOf(*m_window).imgPaint->canvasImage().copy();
     controlsOf(*m_window).trbRychlost->setValue(position);
-    QVERIFY(m_window->shot().flight().dt == step);
+    QVERIFY(m_window->lesson().shot().flight().dt == step);
     QCOMPARE(controlsOf(*m_window).imgPaint->canvasImage(), before);
     QVERIFY(controlsOf(*m_window).lblDolet->isHidden());
 }

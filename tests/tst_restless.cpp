@@ -14,6 +14,7 @@
 #include "Main.h"
 #include "ScenePainter.h"
 #include "WindowTestMain.h"
+#include "lesson/Lesson.h"
 
 #include <QTest>
 #include <QWheelEvent>
@@ -515,11 +516,12 @@ std::optional<QString> Run::check() const
            "speed reads " + controlsOf(w).lblV0->text());
     expect(controlsOf(w).lblG->text() == m_flight.gravityText(),
            "gravity reads " + controlsOf(w).lblG->text());
-    expect(w.shot().flight().dt == m_flight.dt, QString("time step %1").arg(w.shot().flight().dt));
+    expect(w.lesson().shot().flight().dt == m_flight.dt,
+           QString("time step %1").arg(w.lesson().shot().flight().dt));
 
-    expect(w.shotLog().trailIndex() >= 0 && w.shotLog().trailIndex() <= 4 &&
-               w.shotLog().trailIndex() == m_trailIndex,
-           QString("trail colour %1, not %2").arg(w.shotLog().trailIndex()).arg(m_trailIndex));
+    expect(w.lesson().log().trailIndex() >= 0 && w.lesson().log().trailIndex() <= 4 &&
+               w.lesson().log().trailIndex() == m_trailIndex,
+           QString("trail colour %1, not %2").arg(w.lesson().log().trailIndex()).arg(m_trailIndex));
     expect(controlsOf(w).shpMic->pos() == m_ball, QString("ball at (%1, %2), not (%3, %4)")
                                                       .arg(controlsOf(w).shpMic->x())
                                                       .arg(controlsOf(w).shpMic->y())

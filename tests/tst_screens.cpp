@@ -7,6 +7,7 @@
 #include "Main.h"
 #include "PixelCount.h"
 #include "WindowTestMain.h"
+#include "lesson/Lesson.h"
 
 #include <QCursor>
 #include <QJsonArray>
@@ -166,14 +167,14 @@ void TestScreens::nextScreenKeepsEverything()
     // paused in the air.
     m_front->btnHoditClick();
     while (controls.tmrMain->isActive())
-        m_front->tmrMainTimer();
+        m_front->lesson().tick();
     controls.trbV0->setValue(1600);
     m_front->btnHoditClick();
     for (int tick = 0; tick < 20; ++tick)
-        m_front->tmrMainTimer();
+        m_front->lesson().tick();
     m_front->btnPauzaClick();
     const QImage picture = controls.imgPaint->canvasImage().copy();
-    const double t = m_front->shot().flight().t;
+    const double t = m_front->lesson().shot().flight().t;
 
     pressNextScreen();
 
@@ -181,10 +182,10 @@ void TestScreens::nextScreenKeepsEverything()
     QCOMPARE(controls.trbH0->value(), 83);
     QCOMPARE(controls.trbV0->value(), 1600);
     QCOMPARE(controls.trbG->value(), 120);
-    QCOMPARE(m_front->shotLog().shots().size(), 2);
-    QCOMPARE(m_front->shot().state(), ShotState::Paused);
+    QCOMPARE(m_front->lesson().log().shots().size(), 2);
+    QCOMPARE(m_front->lesson().shot().state(), ShotState::Paused);
     // Exactly the same moment of the same flight.
-    QCOMPARE(m_front->shot().flight().t, t);
+    QCOMPARE(m_front->lesson().shot().flight().t, t);
     QCOMPARE(controls.imgPaint->canvasImage(), picture);
 
     // Flying on, it moves back with the clock running.
@@ -192,9 +193,9 @@ void TestScreens::nextScreenKeepsEverything()
     QVERIFY(controls.tmrMain->isActive());
     pressNextScreen();
     QTRY_VERIFY(covers(kLaptop));
-    QVERIFY(m_front->shot().flight().t >= t);
-    QVERIFY(controls.tmrMain->isActive() || m_front->shot().state() == ShotState::Landed);
-    QTRY_COMPARE(m_front->shot().state(), ShotState::Landed);
+    QVERIFY(m_front->lesson().shot().flight().t >= t);
+    QVERIFY(controls.tmrMain->isActive() || m_front->lesson().shot().state() == ShotState::Landed);
+    QTRY_COMPARE(m_front->lesson().shot().state(), ShotState::Landed);
 }
 
 void TestScreens::nextScreenCyclesBack()
@@ -273,7 +274,7 @@ void TestScreens::denserScreenKeepsLayout()
     QCOMPARE(m_front->devicePixelRatioF(), 1.0);
     m_front->btnHoditClick();
     while (controlsOf(*m_front).tmrMain->isActive())
-        m_front->tmrMainTimer();
+        m_front->lesson().tick();
     const int trailBefore = orangePixels(controlsOf(*m_front).imgPaint->canvasImage());
     QVERIFY(trailBefore > 0);
     pressNextScreen();

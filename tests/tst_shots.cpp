@@ -5,6 +5,7 @@
 #include "PixelCount.h"
 #include "ScenePainter.h"
 #include "WindowTestMain.h"
+#include "lesson/Lesson.h"
 #include "model/SceneGeometry.h"
 #include "model/Shot.h"
 
@@ -113,7 +114,7 @@ int TestShots::fire(int maxTicks, const std::function<void()>& inFlight)
 {
     m_window->btnHoditClick();
     for (int tick = 1; tick <= maxTicks; ++tick) {
-        m_window->tmrMainTimer();
+        m_window->lesson().tick();
         if (!controlsOf(*m_window).tmrMain->isActive())
             return tick;
         if (inFlight)
@@ -130,10 +131,10 @@ int TestShots::countColour(QRgb colour) const
 void TestShots::stateTable_data()
 {
     const Action fire = [](TfrmMain& w) { w.btnHoditClick(); };
-    const Action tick = [](TfrmMain& w) { w.tmrMainTimer(); };
+    const Action tick = [](TfrmMain& w) { w.lesson().tick(); };
     const Action land = [](TfrmMain& w) {
         while (controlsOf(w).tmrMain->isActive())
-            w.tmrMainTimer();
+            w.lesson().tick();
     };
     const Action pause = [](TfrmMain& w) { w.btnPauzaClick(); };
     const Action reset = [](TfrmMain& w) { w.btnResetClick(); };
@@ -170,7 +171,7 @@ void TestShots::defaultShotLands()
     QVERIFY(!controlsOf(*m_window).lblDolet->isHidden());
     int tick = 0;
     while (controlsOf(*m_window).tmrMain->isActive() && tick < 1000) {
-        m_window->tmrMainTimer();
+        m_window->lesson().tick();
         ++tick;
     }
     QCOMPARE(tick, 112);
@@ -273,18 +274,18 @@ void TestShots::pauseResumesSameTrajectory()
 {
     m_window->btnHoditClick();
     for (int i = 0; i < 40; ++i)
-        m_window->tmrMainTimer();
-    const double t = m_window->shot().flight().t;
+        m_window->lesson().tick();
+    const double t = m_window->lesson().shot().flight().t;
     const QPoint ball = controlsOf(*m_window).shpMic->pos();
     m_window->btnPauzaClick();
     QTest::qWait(50); // the real timer stays quiet while paused
-    QVERIFY(m_window->shot().flight().t == t);
+    QVERIFY(m_window->lesson().shot().flight().t == t);
     QCOMPARE(controlsOf(*m_window).shpMic->pos(), ball);
 
     m_window->btnPauzaClick();
     int tick = 40;
     while (controlsOf(*m_window).tmrMain->isActive() && tick < 1000) {
-        m_window->tmrMainTimer();
+        m_window->lesson().tick();
         ++tick;
     }
     QCOMPARE(tick, 112);
@@ -320,12 +321,12 @@ void TestShots::shotWithoutGravityStaysDefined()
     m_window->btnHoditClick();
     QCOMPARE(controlsOf(*m_window).lblDolet->text(), QStringLiteral("Nikdy nedopadne"));
     for (int i = 0; i < 100; ++i)
-        m_window->tmrMainTimer();
+        m_window->lesson().tick();
     QCOMPARE(state(), kFlying);
 
     // The window's shot, put at that time; a few ticks from there are
     // placed and drawn as the window places and draws its own.
-    Shot shot = m_window->shot();
+    Shot shot = m_window->lesson().shot();
     shot.flight().t = time;
     const SceneGeometry::Frame frame = m_window->frame();
     Canvas& canvas = controlsOf(*m_window).imgPaint->canvas();

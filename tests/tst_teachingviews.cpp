@@ -2,6 +2,7 @@
 #include "FormControls.h"
 #include "Main.h"
 #include "WindowTestMain.h"
+#include "lesson/Lesson.h"
 #include "model/WorkedSolution.h"
 #include "views/FormulaText.h"
 #include "views/TeachingViews.h"
@@ -85,7 +86,7 @@ int TestTeachingViews::land()
 {
     m_window->btnHoditClick();
     for (int tick = 1; tick <= 100000; ++tick) {
-        m_window->tmrMainTimer();
+        m_window->lesson().tick();
         if (!controlsOf(*m_window).tmrMain->isActive())
             return tick;
     }
@@ -256,7 +257,7 @@ void TestTeachingViews::droppedBallLandsOnTheSameTick()
     QCOMPARE(views().droppedBallCentre()->y(), SceneGeometry::imageY(frame, 6.0));
     int ticks = 0;
     while (c.tmrMain->isActive() && ticks < 100000) {
-        m_window->tmrMainTimer();
+        m_window->lesson().tick();
         ++ticks;
         const bool landed = !c.tmrMain->isActive();
         // Level with the fired ball on every tick, on the ground from its
@@ -284,7 +285,7 @@ void TestTeachingViews::droppedBallWithoutGravityStaysAtTheMuzzle()
     action("actVolnyPad")->trigger();
     m_window->btnHoditClick();
     for (int tick = 0; tick < 50; ++tick)
-        m_window->tmrMainTimer();
+        m_window->lesson().tick();
     QCOMPARE(views().droppedBallCentre()->y(), SceneGeometry::imageY(m_window->frame(), 6.0));
 }
 
@@ -341,7 +342,7 @@ void TestTeachingViews::marksOfTheDefaultShot()
         }
     }
     // Eleven marks, none at 1,2 s past the landing, evenly spaced sideways.
-    QCOMPARE(m_window->shotLog().shots().last().marks->count, 11);
+    QCOMPARE(m_window->lesson().log().shots().last().marks->count, 11);
     int narrowest = INT_MAX, widest = 0;
     for (int k = 1; k < centres.size(); ++k) {
         narrowest = std::min(narrowest, centres[k] - centres[k - 1]);
@@ -358,12 +359,12 @@ void TestTeachingViews::togglingMidFlightKeepsTheTiming()
 {
     m_window->btnHoditClick();
     for (int tick = 0; tick < 50; ++tick)
-        m_window->tmrMainTimer();
+        m_window->lesson().tick();
     for (const char* name : {"actVypocet", "actVolnyPad", "actZnacky", "actZnacky", "actVypocet"})
         action(name)->trigger();
     int ticks = 50;
     while (controlsOf(*m_window).tmrMain->isActive()) {
-        m_window->tmrMainTimer();
+        m_window->lesson().tick();
         ++ticks;
     }
     QCOMPARE(ticks, 112);
@@ -408,7 +409,7 @@ void TestTeachingViews::eachTickRepaintsWhatChanged()
     QCOMPARE(onScreen(), drawnAfresh());
     int ticks = 0;
     while (controlsOf(*m_window).tmrMain->isActive() && ticks < 100000) {
-        m_window->tmrMainTimer();
+        m_window->lesson().tick();
         // Every few ticks, as the screen refreshes while several pass.
         if (++ticks % 7 == 0)
             QCOMPARE(onScreen(), drawnAfresh());

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/TickTimer.h"
+#include "lesson/TickTimer.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -20,7 +20,6 @@ void TestTickTimer::keepsStoredInterval()
     timer.setInterval(1);
     QCOMPARE(timer.interval(), 1);
     QVERIFY(!timer.isActive());
-    QVERIFY(timer.isHidden());
 }
 
 void TestTickTimer::ticksOnlyWhileActive()
@@ -54,5 +53,5 @@ void TestTickTimer::neverFasterThanTenMilliseconds()
     QVERIFY2(clock.elapsed() >= 290, qPrintable(QString::number(clock.elapsed())));
 }
 
-QTEST_MAIN(TestTickTimer)
+QTEST_GUILESS_MAIN(TestTickTimer)
 #include "tst_ticktimer.moc"

@@ -6,6 +6,7 @@
 #include "ShotTableWindow.h"
 #include "SliderThumb.h"
 #include "WindowTestMain.h"
+#include "lesson/Lesson.h"
 #include "platform/ZoomLayout.h"
 
 #include <QAction>
@@ -46,7 +47,7 @@ struct Shown
     void flyUntilLanded()
     {
         while (controls().tmrMain->isActive())
-            main->tmrMainTimer();
+            main->lesson().tick();
     }
 
     TfrmBack back;
@@ -202,7 +203,7 @@ void TestZoom::clickAtScaledButtonFires()
     const QPoint seen =
         shown.main->pos() + ZoomLayout::fromBase(shown.main, ZoomLayout::geometry(fire).center());
     QTest::mouseClick(shown.back.windowHandle(), Qt::LeftButton, {}, seen);
-    QCOMPARE(shown.main->shot().state(), ShotState::Flying);
+    QCOMPARE(shown.main->lesson().shot().state(), ShotState::Flying);
 }
 
 void TestZoom::pointerWorksWhereSeen_data()
@@ -416,17 +417,17 @@ void TestZoom::zoomDuringFlightLandsOnItsTick()
     QFETCH(double, k);
     Shown shown(QSize(1920, 1080));
     shown.main->btnHoditClick();
-    Shot alone = shown.main->shot();
+    Shot alone = shown.main->lesson().shot();
     int ticks = 1;
     while (!alone.tick().landed)
         ++ticks;
 
     for (int i = 0; i < ticks / 2; ++i)
-        shown.main->tmrMainTimer();
+        shown.main->lesson().tick();
     shown.main->setZoom(k);
     int flown = ticks / 2;
     while (shown.controls().tmrMain->isActive()) {
-        shown.main->tmrMainTimer();
+        shown.main->lesson().tick();
         ++flown;
     }
     QCOMPARE(flown, ticks);

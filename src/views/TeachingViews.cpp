@@ -4,6 +4,7 @@
 #include "PictureControl.h"
 #include "ScenePainter.h"
 #include "ViewActions.h"
+#include "lesson/Lesson.h"
 #include "model/NumberText.h"
 #include "model/TimeMarks.h"
 #include "model/WorkedSolution.h"
@@ -110,10 +111,14 @@ void paintDot(QPainter& painter, QPoint pixel, const QColor& colour)
 }
 } // namespace
 
-TeachingViews::TeachingViews(QWidget* window, ViewActions& views, const Shot& shot, ShotLog& log,
+TeachingViews::TeachingViews(QWidget* window, ViewActions& views, Lesson& lesson,
                              const Scene& scene)
-    : QObject(window), m_window(window), m_shot(shot), m_log(log), m_scene(scene)
+    : QObject(window), m_window(window), m_lesson(lesson), m_scene(scene)
 {
+    connect(&lesson, &Lesson::fired, this, &TeachingViews::shotFired);
+    connect(&lesson, &Lesson::ticked, this, &TeachingViews::ticked);
+    connect(&lesson, &Lesson::cleared, this, &TeachingViews::reset);
+    connect(&lesson, &Lesson::launchChanged, this, &TeachingViews::launchChanged);
     setObjectName(QStringLiteral("teachingViews"));
     m_solution = views.add(ViewActions::Id::WorkedSolution, QStringLiteral("Výpočet"),
                            QKeySequence(Qt::Key_V), true);
@@ -140,7 +145,8 @@ void TeachingViews::shotFired()
 {
     m_sampleTime = 0.0;
     if (m_marks->isChecked())
-        m_log.markLast(TimeMarks::forFlight(m_log.shots().last().launch(), visibleDistance()));
+        m_lesson.markLast(
+            TimeMarks::forFlight(m_lesson.log().shots().last().launch(), visibleDistance()));
     repaint();
 }
 
@@ -214,7 +220,7 @@ void TeachingViews::marksToggled(bool on)
     // the view on; earlier shots keep what they were fired with.
     const LoggedShot* shot = currentShot();
     if (on && shot && shot->trailOnScreen && !shot->marks)
-        m_log.markLast(TimeMarks::forFlight(shot->launch(), visibleDistance()));
+        m_lesson.markLast(TimeMarks::forFlight(shot->launch(), visibleDistance()));
     repaint();
 }
 
@@ -235,8 +241,8 @@ void TeachingViews::setAnswerHidden(bool hidden)
 
 QStringList TeachingViews::currentSolution() const
 {
-    return WorkedSolution::lines(m_shot.flight(), m_answerHidden ? WorkedSolution::Answer::Hidden
-                                                                 : WorkedSolution::Answer::Shown);
+    return WorkedSolution::lines(m_lesson.launch(), m_answerHidden ? WorkedSolution::Answer::Hidden
+                                                                   : WorkedSolution::Answer::Shown);
 }
 
 void TeachingViews::refreshSolution()
@@ -265,9 +271,9 @@ void TeachingViews::repaint() const
 
 const LoggedShot* TeachingViews::currentShot() const
 {
-    if (m_shot.state() == ShotState::Setup || m_log.shots().isEmpty())
+    if (m_lesson.shot().state() == ShotState::Setup || m_lesson.log().shots().isEmpty())
         return nullptr;
-    return &m_log.shots().last();
+    return &m_lesson.log().shots().last();
 }
 
 double TeachingViews::visibleDistance() const
@@ -321,7 +327,7 @@ QString TeachingViews::marksLegend() const
     if (!m_marks->isChecked())
         return {};
     QStringList intervals;
-    for (const LoggedShot& shot : m_log.shots()) {
+    for (const LoggedShot& shot : m_lesson.log().shots()) {
         if (!shot.trailOnScreen || !shot.marks || shot.marks->count == 0)
             continue;
         const QString interval = NumberText::general(shot.marks->interval) + QStringLiteral(" s");
@@ -337,10 +343,10 @@ void TeachingViews::paint(QPainter& painter) const
 {
     const LoggedShot* current = currentShot();
     if (m_marks->isChecked()) {
-        for (const LoggedShot& shot : m_log.shots()) {
+        for (const LoggedShot& shot : m_lesson.log().shots()) {
             if (!shot.trailOnScreen || !shot.marks)
                 continue;
-            const bool flying = &shot == current && m_shot.state() != ShotState::Landed;
+            const bool flying = &shot == current && m_lesson.shot().state() != ShotState::Landed;
             const double upTo = flying ? m_sampleTime : std::numeric_limits<double>::infinity();
             paintMarks(painter, shot, upTo, &shot == current && m_drop->isChecked());
         }

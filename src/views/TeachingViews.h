@@ -22,6 +22,7 @@ class QRegion;
 class QWidget;
 class ViewActions;
 class FormulaText;
+class Lesson;
 
 // The three views that show why the ball lands where it does, each on its
 // own key and menu item, all off at start:
@@ -47,15 +48,9 @@ public:
         QPoint panelCorner; // the worked solution's top-right, window coordinates
     };
 
-    TeachingViews(QWidget* window, ViewActions& views, const Shot& shot, ShotLog& log,
-                  const Scene& scene);
+    TeachingViews(QWidget* window, ViewActions& views, Lesson& lesson, const Scene& scene);
     ~TeachingViews() override;
 
-    // The window's handlers tell what happened, after the model has it.
-    void shotFired();
-    void ticked(const TickSample& sample);
-    void reset();
-    void launchChanged();
     // While the class guesses the range, the solution shows "?" for it.
     void setAnswerHidden(bool hidden);
 
@@ -66,6 +61,12 @@ public:
     QString marksLegend() const;
 
 private:
+    // What the lesson says has happened.
+    void shotFired();
+    void ticked(const TickSample& sample);
+    void reset();
+    void launchChanged();
+
     void paint(QPainter& painter) const;
     void paintMarks(QPainter& painter, const LoggedShot& shot, double upTo, bool joinDropped) const;
     void paintDroppedBall(QPainter& painter, const LoggedShot& shot) const;
@@ -87,8 +88,7 @@ private:
     const FormulaText& formula() const;
 
     QWidget* m_window;
-    const Shot& m_shot;
-    ShotLog& m_log;
+    Lesson& m_lesson;
     Scene m_scene;
     QAction* m_solution = nullptr;
     QAction* m_drop = nullptr;

@@ -2,16 +2,14 @@
 #pragma once
 
 #include <QTimer>
-#include <QWidget>
 
 class QSocketNotifier;
 
-// The animation timer as the window layout stores it: an invisible part of
-// the form with an interval and a running flag, whose ticks arrive on the
-// event loop. It never ticks more often than every 10 ms, the shortest
+// The animation's clock: an interval and a running flag, whose ticks arrive
+// on the event loop. It never ticks more often than every 10 ms, the shortest
 // interval the program has ever had, and keeps that pace precisely, so that
 // a 1-ms interval gives a steady 100 ticks a second on every machine.
-class TickTimer : public QWidget
+class TickTimer : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int interval READ interval WRITE setInterval)
@@ -20,7 +18,7 @@ class TickTimer : public QWidget
 public:
     static constexpr int kShortestInterval = 10;
 
-    explicit TickTimer(QWidget* parent = nullptr);
+    explicit TickTimer(QObject* parent = nullptr);
     ~TickTimer() override;
 
     int interval() const { return m_interval; }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/TickTimer.h"
+#include "lesson/TickTimer.h"
 
 #include <QSocketNotifier>
 
@@ -11,11 +11,8 @@
 #include <unistd.h>
 #endif
 
-TickTimer::TickTimer(QWidget* parent) : QWidget(parent)
+TickTimer::TickTimer(QObject* parent) : QObject(parent)
 {
-    hide();
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
 #ifdef Q_OS_LINUX
     m_kernelTimer = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (m_kernelTimer >= 0) {

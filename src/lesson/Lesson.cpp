@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lesson/Lesson.h"
+
+#include "lesson/TickTimer.h"
+
+#include <cmath>
+
+namespace {
+bool acceptable(double value)
+{
+    return std::isfinite(value) && value >= 0.0;
+}
+} // namespace
+
+Lesson::Lesson(QObject* parent) : QObject(parent), m_timer(new TickTimer(this))
+{
+    setObjectName(QStringLiteral("lesson"));
+    // As fast as the timer goes; how much time a tick stands for is the
+    // animation speed.
+    m_timer->setObjectName(QStringLiteral("tmrMain"));
+    m_timer->setInterval(TickTimer::kShortestInterval);
+    connect(m_timer, &TickTimer::timeout, this, &Lesson::tick);
+    m_shot.flight().t = 0.0;
+    m_shot.flight().dt = FlightModel::timeStep(1);
+}
+
+Lesson::~Lesson() = default;
+
+bool Lesson::isTicking() const
+{
+    return m_timer->isActive();
+}
+
+void Lesson::setHeight(double metres)
+{
+    if (!acceptable(metres))
+        return;
+    m_shot.flight().h0 = metres;
+    emit launchChanged();
+}
+
+void Lesson::setSpeed(double metresPerSecond)
+{
+    if (!acceptable(metresPerSecond))
+        return;
+    m_shot.flight().v0 = metresPerSecond;
+    emit launchChanged();
+}
+
+void Lesson::setGravity(double metresPerSecondSquared)
+{
+    if (!acceptable(metresPerSecondSquared))
+        return;
+    m_shot.flight().g = metresPerSecondSquared;
+    emit launchChanged();
+}
+
+void Lesson::setAnimationSpeed(int position)
+{
+    m_shot.flight().dt = FlightModel::timeStep(position);
+}
+
+void Lesson::follow()
+{
+    m_timer->setActive(m_shot.view().ticking);
+}
+
+void Lesson::fire()
+{
+    m_shot.fire();
+    follow();
+    const bool pictureCleared = m_log.fire(m_shot.flight());
+    emit fired(pictureCleared);
+    emit logChanged();
+}
+
+void Lesson::togglePause()
+{
+    const ShotState before = m_shot.state();
+    m_shot.togglePause();
+    follow();
+    if (m_shot.state() == before)
+        return;
+    if (m_shot.state() == ShotState::Paused)
+        emit paused();
+    else
+        emit resumed();
+}
+
+void Lesson::reset()
+{
+    m_shot.reset();
+    follow();
+    m_log.clearTrails();
+    emit cleared();
+    emit logChanged();
+}
+
+void Lesson::tick()
+{
+    const TickSample sample = m_shot.tick();
+    follow();
+    emit ticked(sample);
+    if (sample.landed)
+        emit landed();
+}
+
+void Lesson::predictNext(std::optional<double> metres)
+{
+    m_log.predictNext(metres);
+}
+
+void Lesson::markLast(const TimeMarks& marks)
+{
+    m_log.markLast(marks);
+    emit logChanged();
+}
+
+void Lesson::clearLog()
+{
+    m_log.clear();
+    emit logChanged();
+}

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Whole shots through the lesson alone, with no window: what it tells its
+// followers, and when.
+#include "lesson/Lesson.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+class TestLesson : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wholeShotLandsOnTheRightTick_data();
+    void wholeShotLandsOnTheRightTick();
+    void neverLandingShotKeepsFlying();
+    void pauseStopsTheClockUntilResumed();
+    void resetClearsThePictureAndKeepsTheLog();
+    void everySixthShotStartsACleanPicture();
+    void impossibleLaunchIsRefused_data();
+    void impossibleLaunchIsRefused();
+    void shotFliesOnItsOwnClock();
+
+private:
+    static void setLaunch(Lesson& lesson, double h0, double v0, double g)
+    {
+        lesson.setHeight(h0);
+        lesson.setSpeed(v0);
+        lesson.setGravity(g);
+    }
+};
+
+void TestLesson::wholeShotLandsOnTheRightTick_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<double>("dt");
+    // The steps are the single-precision constants, widened.
+    QTest::newRow("a tenth of real time") << 0 << double(0.001f);
+    QTest::newRow("real time") << 1 << double(0.01f);
+    QTest::newRow("ten times faster") << 2 << double(0.1f);
+}
+
+void TestLesson::wholeShotLandsOnTheRightTick()
+{
+    QFETCH(int, speed);
+    QFETCH(double, dt);
+    Lesson lesson;
+    setLaunch(lesson, 5.0, 20.0, 9.8);
+    lesson.setAnimationSpeed(speed);
+    QSignalSpy fired(&lesson, &Lesson::fired);
+    QSignalSpy ticked(&lesson, &Lesson::ticked);
+    QSignalSpy landed(&lesson, &Lesson::landed);
+
+    lesson.fire();
+    QCOMPARE(fired.count(), 1);
+    QVERIFY(lesson.isTicking());
+    QCOMPARE(lesson.shot().state(), ShotState::Flying);
+
+    TickSample last;
+    double before = 0.0;
+    int ticks = 0;
+    while (lesson.isTicking() && ticks < 100000) {
+        before = last.time;
+        lesson.tick();
+        last = ticked.constLast().at(0).value<TickSample>();
+        ++ticks;
+        QCOMPARE(landed.count(), last.landed ? 1 : 0);
+    }
+    const double landingTime = std::sqrt(2 * 5.0 / 9.8);
+    // The first tick past the landing time ends the flight, and no later.
+    QVERIFY(last.landed);
+    QVERIFY2(last.time > landingTime && before <= landingTime,
+             qPrintable(QStringLiteral("landed at %1 s, before %2 s").arg(last.time).arg(before)));
+    QVERIFY(std::abs(last.time - landingTime) <= dt * 1.0001);
+    QCOMPARE(ticked.count(), ticks);
+    QCOMPARE(lesson.shot().state(), ShotState::Landed);
+    QCOMPARE(lesson.log().shots().size(), 1);
+    QVERIFY(qFuzzyCompare(*lesson.log().shots().constFirst().range, 20.0 * landingTime));
+}
+
+void TestLesson::neverLandingShotKeepsFlying()
+{
+    Lesson lesson;
+    setLaunch(lesson, 5.0, 20.0, 0.0);
+    QSignalSpy landed(&lesson, &Lesson::landed);
+    lesson.fire();
+    for (int i = 0; i < 10000; ++i)
+        lesson.tick();
+    QVERIFY(lesson.isTicking());
+    QCOMPARE(landed.count(), 0);
+    QVERIFY(!lesson.log().shots().constFirst().range);
+}
+
+void TestLesson::pauseStopsTheClockUntilResumed()
+{
+    Lesson lesson;
+    setLaunch(lesson, 5.0, 20.0, 9.8);
+    QSignalSpy paused(&lesson, &Lesson::paused);
+    QSignalSpy resumed(&lesson, &Lesson::resumed);
+
+    // Nothing to pause before a shot.
+    lesson.togglePause();
+    QCOMPARE(paused.count() + resumed.count(), 0);
+
+    lesson.fire();
+    lesson.tick();
+    lesson.togglePause();
+    QCOMPARE(paused.count(), 1);
+    QVERIFY(!lesson.isTicking());
+    QCOMPARE(lesson.shot().state(), ShotState::Paused);
+
+    lesson.togglePause();
+    QCOMPARE(resumed.count(), 1);
+    QVERIFY(lesson.isTicking());
+    QCOMPARE(lesson.shot().state(), ShotState::Flying);
+}
+
+void TestLesson::resetClearsThePictureAndKeepsTheLog()
+{
+    Lesson lesson;
+    setLaunch(lesson, 5.0, 20.0, 9.8);
+    lesson.fire();
+    lesson.tick();
+    QSignalSpy cleared(&lesson, &Lesson::cleared);
+    QSignalSpy logChanged(&lesson, &Lesson::logChanged);
+
+    lesson.reset();
+    QCOMPARE(cleared.count(), 1);
+    QVERIFY(logChanged.count() >= 1);
+    QVERIFY(!lesson.isTicking());
+    QCOMPARE(lesson.shot().state(), ShotState::Setup);
+    QCOMPARE(lesson.log().shots().size(), 1);
+    QVERIFY(!lesson.log().shots().constFirst().trailOnScreen);
+
+    lesson.clearLog();
+    QVERIFY(lesson.log().shots().isEmpty());
+}
+
+void TestLesson::everySixthShotStartsACleanPicture()
+{
+    Lesson lesson;
+    setLaunch(lesson, 5.0, 20.0, 9.8);
+    QSignalSpy fired(&lesson, &Lesson::fired);
+    QList<bool> cleared;
+    for (int shot = 0; shot < 7; ++shot) {
+        lesson.fire();
+        cleared.append(fired.constLast().at(0).toBool());
+    }
+    QCOMPARE(cleared, (QList<bool>{true, false, false, false, false, true, false}));
+    QCOMPARE(lesson.log().trailIndex(), 1);
+}
+
+void TestLesson::impossibleLaunchIsRefused_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::newRow("negative") << -0.1;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
+}
+
+void TestLesson::impossibleLaunchIsRefused()
+{
+    QFETCH(double, value);
+    Lesson lesson;
+    setLaunch(lesson, 5.0, 20.0, 9.8);
+    QSignalSpy changed(&lesson, &Lesson::launchChanged);
+    lesson.setHeight(value);
+    lesson.setSpeed(value);
+    lesson.setGravity(value);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(lesson.launch().h0, 5.0);
+    QCOMPARE(lesson.launch().v0, 20.0);
+    QCOMPARE(lesson.launch().g, 9.8);
+}
+
+void TestLesson::shotFliesOnItsOwnClock()
+{
+    Lesson lesson;
+    setLaunch(lesson, 0.1, 10.0, 9.8);
+    lesson.setAnimationSpeed(2);
+    QSignalSpy landed(&lesson, &Lesson::landed);
+    lesson.fire();
+    QTRY_COMPARE(landed.count(), 1);
+    QVERIFY(!lesson.isTicking());
+}
+
+QTEST_GUILESS_MAIN(TestLesson)
+#include "tst_lesson.moc"
