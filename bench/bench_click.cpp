@@ -6,6 +6,7 @@
 #include "BenchStats.h"
 #include "FormControls.h"
 #include "Main.h"
+#include "lesson/Lesson.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -66,7 +67,7 @@ int main(int argc, char** argv)
 
     std::vector<double> ms;
     for (int i = 0; i < kClicks; ++i) {
-        window.btnResetClick();
+        window.lesson().reset();
         QTest::qWait(kPauseMs);
         watch.arm();
         QElapsedTimer since;

@@ -19,13 +19,13 @@ namespace {
 
 void flyAndReset(TfrmMain& window)
 {
-    window.btnHoditClick();
+    window.lesson().fire();
     deliverEvents();
     while (controlsOf(window).tmrMain->isActive()) {
         window.lesson().tick();
         deliverEvents();
     }
-    window.btnResetClick();
+    window.lesson().reset();
     deliverEvents();
 }
 

@@ -13,6 +13,7 @@
 #include "BenchStats.h"
 #include "FormControls.h"
 #include "Main.h"
+#include "lesson/Lesson.h"
 
 #include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
@@ -127,7 +128,7 @@ int main(int argc, char** argv)
             QCoreApplication::quit();
         } else if (shot.inBlock == kBlockTicks) {
             shot.endBlock();
-            window.btnPauzaClick();
+            window.lesson().togglePause();
             bareTimer.start();
         }
     });
@@ -136,7 +137,7 @@ int main(int argc, char** argv)
         if (bare.inBlock == kBlockTicks) {
             bare.endBlock();
             bareTimer.stop();
-            window.btnPauzaClick();
+            window.lesson().togglePause();
         }
     });
     QTimer::singleShot(60000, &app, [] {
@@ -146,7 +147,7 @@ int main(int argc, char** argv)
 
     // The slowest animation speed gives the longest shot, some 1100 ticks.
     controlsOf(window).trbRychlost->setValue(0);
-    window.btnHoditClick();
+    window.lesson().fire();
     if (app.exec() != 0)
         return 1;
 

@@ -42,7 +42,7 @@ protected:
 // Fires a shot and times every tick until the landing; returns the ticks.
 int timeShot(TfrmMain& window, std::vector<double>& microseconds)
 {
-    window.btnHoditClick();
+    window.lesson().fire();
     deliverEvents();
     int ticks = 0;
     QElapsedTimer clock;
@@ -53,7 +53,7 @@ int timeShot(TfrmMain& window, std::vector<double>& microseconds)
         microseconds.push_back(double(clock.nsecsElapsed()) / 1000.0);
         ++ticks;
     }
-    window.btnResetClick();
+    window.lesson().reset();
     deliverEvents();
     return ticks;
 }
@@ -148,7 +148,7 @@ int main(int argc, char** argv)
     // switch lays the window out again and draws the canvas anew.
     controlsOf(window).trbRychlost->setValue(2);
     for (int shot = 0; shot < 5; ++shot) {
-        window.btnHoditClick();
+        window.lesson().fire();
         while (controlsOf(window).tmrMain->isActive())
             window.lesson().tick();
     }

@@ -56,6 +56,12 @@ public:
     void setZoom(double factor);
 
 public slots:
+    void imgVykladClick();
+    void imgVykladMouseEnter();
+    void imgVykladMouseLeave();
+
+private slots:
+    // The form's events.
     void FormCreate();
     void FormClose();
     void Image2Click();
@@ -66,9 +72,6 @@ public slots:
     void btnHoditClick();
     void btnPauzaClick();
     void btnResetClick();
-    void imgVykladClick();
-    void imgVykladMouseEnter();
-    void imgVykladMouseLeave();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -51,7 +51,7 @@ void TestAccessibility::init()
 
 void TestAccessibility::fireAndLand()
 {
-    m_window->btnHoditClick();
+    m_window->lesson().fire();
     while (m_window->lesson().shot().state() == ShotState::Flying)
         m_window->lesson().tick();
 }
@@ -123,18 +123,18 @@ void TestAccessibility::firingKeepsTheFocusOnPause()
 
 void TestAccessibility::pauseIsAnnounced()
 {
-    m_window->btnHoditClick();
+    m_window->lesson().fire();
     auto* news = m_window->findChild<QLabel*>(QStringLiteral("lblPauseNews"));
     QVERIFY(news);
     QVERIFY(!news->isVisible());
-    m_window->btnPauzaClick();
+    m_window->lesson().togglePause();
     QAccessibleInterface* accessible = of(news);
     QCOMPARE(accessible->role(), QAccessible::Notification);
     QVERIFY(!accessible->state().invisible);
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Pokračovat"));
     // Of no size: not a pixel of the window changes.
     QCOMPARE(news->size(), QSize(0, 0));
-    m_window->btnPauzaClick();
+    m_window->lesson().togglePause();
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Pauza"));
 }
 
@@ -174,14 +174,14 @@ void TestAccessibility::graphDescribesItself()
                             "do 10 m. Zatím žádná dráha."));
     fireAndLand();
     controlsOf(*m_window).trbV0->setValue(1500);
-    m_window->btnHoditClick();
+    m_window->lesson().fire();
     QVERIFY2(
         graph->text(QAccessible::Description)
             .endsWith(QStringLiteral("Dráha 1, oranžová: h₀ = 6,00 m, v₀ = 200,00 m/s, g = "
                                      "9,80 m/s², dolet 221,31 m. Dráha 2, červená: h₀ = "
                                      "6,00 m, v₀ = 150,00 m/s, g = 9,80 m/s², dolet 165,99 m.")),
         qPrintable(graph->text(QAccessible::Description)));
-    m_window->btnResetClick();
+    m_window->lesson().reset();
     QVERIFY(graph->text(QAccessible::Description).endsWith(QStringLiteral("Zatím žádná dráha.")));
 }
 

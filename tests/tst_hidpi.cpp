@@ -73,7 +73,7 @@ void TestHiDpi::sceneAtFullResolution()
 
 void TestHiDpi::trailAtFullResolution()
 {
-    m_window->btnHoditClick();
+    m_window->lesson().fire();
     while (controlsOf(*m_window).tmrMain->isActive())
         m_window->lesson().tick();
     QCOMPARE(controlsOf(*m_window).shpMic->pos(), QPoint(386, 454));

@@ -173,7 +173,7 @@ void TestKeyboard::rangeIsAnnounced()
 {
     // Screen readers read a notification as soon as it shows; it must carry
     // the range of the shot just fired, not the text it had before.
-    m_window->btnHoditClick();
+    m_window->lesson().fire();
     QAccessibleInterface* range =
         QAccessible::queryAccessibleInterface(controlsOf(*m_window).lblDolet);
     QCOMPARE(range->role(), QAccessible::Notification);

@@ -165,14 +165,14 @@ void TestScreens::nextScreenKeepsEverything()
     controls.trbG->setValue(120);
     // A first shot lands and leaves its trail; a second one, slower, is
     // paused in the air.
-    m_front->btnHoditClick();
+    m_front->lesson().fire();
     while (controls.tmrMain->isActive())
         m_front->lesson().tick();
     controls.trbV0->setValue(1600);
-    m_front->btnHoditClick();
+    m_front->lesson().fire();
     for (int tick = 0; tick < 20; ++tick)
         m_front->lesson().tick();
-    m_front->btnPauzaClick();
+    m_front->lesson().togglePause();
     const QImage picture = controls.imgPaint->canvasImage().copy();
     const double t = m_front->lesson().shot().flight().t;
 
@@ -189,7 +189,7 @@ void TestScreens::nextScreenKeepsEverything()
     QCOMPARE(controls.imgPaint->canvasImage(), picture);
 
     // Flying on, it moves back with the clock running.
-    m_front->btnPauzaClick();
+    m_front->lesson().togglePause();
     QVERIFY(controls.tmrMain->isActive());
     pressNextScreen();
     QTRY_VERIFY(covers(kLaptop));
@@ -272,7 +272,7 @@ void TestScreens::denserScreenKeepsLayout()
     open(kLaptop.center());
     QTRY_VERIFY(covers(kLaptop));
     QCOMPARE(m_front->devicePixelRatioF(), 1.0);
-    m_front->btnHoditClick();
+    m_front->lesson().fire();
     while (controlsOf(*m_front).tmrMain->isActive())
         m_front->lesson().tick();
     const int trailBefore = orangePixels(controlsOf(*m_front).imgPaint->canvasImage());

@@ -112,7 +112,7 @@ State TestShots::state() const
 // if given, looks at the window after every tick that leaves the ball in the air.
 int TestShots::fire(int maxTicks, const std::function<void()>& inFlight)
 {
-    m_window->btnHoditClick();
+    m_window->lesson().fire();
     for (int tick = 1; tick <= maxTicks; ++tick) {
         m_window->lesson().tick();
         if (!controlsOf(*m_window).tmrMain->isActive())
@@ -130,14 +130,14 @@ int TestShots::countColour(QRgb colour) const
 
 void TestShots::stateTable_data()
 {
-    const Action fire = [](TfrmMain& w) { w.btnHoditClick(); };
+    const Action fire = [](TfrmMain& w) { w.lesson().fire(); };
     const Action tick = [](TfrmMain& w) { w.lesson().tick(); };
     const Action land = [](TfrmMain& w) {
         while (controlsOf(w).tmrMain->isActive())
             w.lesson().tick();
     };
-    const Action pause = [](TfrmMain& w) { w.btnPauzaClick(); };
-    const Action reset = [](TfrmMain& w) { w.btnResetClick(); };
+    const Action pause = [](TfrmMain& w) { w.lesson().togglePause(); };
+    const Action reset = [](TfrmMain& w) { w.lesson().reset(); };
 
     QTest::addColumn<QList<Action>>("actions");
     QTest::addColumn<State>("expected");
@@ -165,7 +165,7 @@ void TestShots::stateTable()
 
 void TestShots::defaultShotLands()
 {
-    m_window->btnHoditClick();
+    m_window->lesson().fire();
     // The range shows from the moment of firing, before the ball moves.
     QCOMPARE(controlsOf(*m_window).lblDolet->text(), QStringLiteral("Dolet: s = 221,31 m"));
     QVERIFY(!controlsOf(*m_window).lblDolet->isHidden());
@@ -272,17 +272,17 @@ void TestShots::trailStaysInsideClip()
 
 void TestShots::pauseResumesSameTrajectory()
 {
-    m_window->btnHoditClick();
+    m_window->lesson().fire();
     for (int i = 0; i < 40; ++i)
         m_window->lesson().tick();
     const double t = m_window->lesson().shot().flight().t;
     const QPoint ball = controlsOf(*m_window).shpMic->pos();
-    m_window->btnPauzaClick();
+    m_window->lesson().togglePause();
     QTest::qWait(50); // the real timer stays quiet while paused
     QVERIFY(m_window->lesson().shot().flight().t == t);
     QCOMPARE(controlsOf(*m_window).shpMic->pos(), ball);
 
-    m_window->btnPauzaClick();
+    m_window->lesson().togglePause();
     int tick = 40;
     while (controlsOf(*m_window).tmrMain->isActive() && tick < 1000) {
         m_window->lesson().tick();
@@ -291,8 +291,8 @@ void TestShots::pauseResumesSameTrajectory()
     QCOMPARE(tick, 112);
     QCOMPARE(controlsOf(*m_window).shpMic->pos(), QPoint(386, 454));
 
-    m_window->btnPauzaClick();
-    m_window->btnResetClick();
+    m_window->lesson().togglePause();
+    m_window->lesson().reset();
     QCOMPARE(controlsOf(*m_window).btnPauza->text(), QStringLiteral("Pauza"));
     QCOMPARE(state(), kSetup);
 }
@@ -318,7 +318,7 @@ void TestShots::shotWithoutGravityStaysDefined()
     controlsOf(*m_window).trbG->setValue(0);
     controlsOf(*m_window).trbV0->setValue(3000);
     controlsOf(*m_window).trbRychlost->setValue(2);
-    m_window->btnHoditClick();
+    m_window->lesson().fire();
     QCOMPARE(controlsOf(*m_window).lblDolet->text(), QStringLiteral("Nikdy nedopadne"));
     for (int i = 0; i < 100; ++i)
         m_window->lesson().tick();
@@ -347,7 +347,7 @@ void TestShots::shotWithoutGravityStaysDefined()
     }
     QCOMPARE(lastX, SceneGeometry::kPixelLimit);
 
-    m_window->btnResetClick();
+    m_window->lesson().reset();
     QCOMPARE(state(), kSetup);
     QCOMPARE(controlsOf(*m_window).shpMic->pos(), QPoint(116, 214));
     QCOMPARE(countColour(kOrange), 0);

@@ -84,7 +84,7 @@ void TestTeachingViews::init()
 // Fires and ticks until the shot lands; returns the landing tick.
 int TestTeachingViews::land()
 {
-    m_window->btnHoditClick();
+    m_window->lesson().fire();
     for (int tick = 1; tick <= 100000; ++tick) {
         m_window->lesson().tick();
         if (!controlsOf(*m_window).tmrMain->isActive())
@@ -148,7 +148,7 @@ void TestTeachingViews::keysToggleAndOffLeavesNoTrace()
 void TestTeachingViews::solutionFollowsTheSliders()
 {
     action("actVypocet")->trigger();
-    m_window->btnHoditClick();
+    m_window->lesson().fire();
     // The range to the last digit as "Dolet" shows it.
     const QString range = controlsOf(*m_window).lblDolet->text().section('=', 1).trimmed();
     QCOMPARE(range, QStringLiteral("221,31 m"));
@@ -253,7 +253,7 @@ void TestTeachingViews::droppedBallLandsOnTheSameTick()
         return c.imgPaint->grab(QRect(pixel, QSize(1, 1))).toImage().pixel(0, 0) == kGrey;
     };
 
-    m_window->btnHoditClick();
+    m_window->lesson().fire();
     QCOMPARE(views().droppedBallCentre()->y(), SceneGeometry::imageY(frame, 6.0));
     int ticks = 0;
     while (c.tmrMain->isActive() && ticks < 100000) {
@@ -274,7 +274,7 @@ void TestTeachingViews::droppedBallLandsOnTheSameTick()
     c.trbH0->setValue(100);
     QCOMPARE(views().droppedBallCentre(), ground);
     QVERIFY(greyAt(ground));
-    m_window->btnResetClick();
+    m_window->lesson().reset();
     QVERIFY(!views().droppedBallCentre());
     QVERIFY(!greyAt(ground));
 }
@@ -283,7 +283,7 @@ void TestTeachingViews::droppedBallWithoutGravityStaysAtTheMuzzle()
 {
     controlsOf(*m_window).trbG->setValue(0);
     action("actVolnyPad")->trigger();
-    m_window->btnHoditClick();
+    m_window->lesson().fire();
     for (int tick = 0; tick < 50; ++tick)
         m_window->lesson().tick();
     QCOMPARE(views().droppedBallCentre()->y(), SceneGeometry::imageY(m_window->frame(), 6.0));
@@ -357,7 +357,7 @@ void TestTeachingViews::marksOfTheDefaultShot()
 
 void TestTeachingViews::togglingMidFlightKeepsTheTiming()
 {
-    m_window->btnHoditClick();
+    m_window->lesson().fire();
     for (int tick = 0; tick < 50; ++tick)
         m_window->lesson().tick();
     for (const char* name : {"actVypocet", "actVolnyPad", "actZnacky", "actZnacky", "actVypocet"})
@@ -405,7 +405,7 @@ void TestTeachingViews::eachTickRepaintsWhatChanged()
                                                          scene.height()));
     };
     const auto drawnAfresh = [&] { return comparable(m_window->grab(scene)); };
-    m_window->btnHoditClick();
+    m_window->lesson().fire();
     QCOMPARE(onScreen(), drawnAfresh());
     int ticks = 0;
     while (controlsOf(*m_window).tmrMain->isActive() && ticks < 100000) {

@@ -175,7 +175,7 @@ void TestZoom::trailScalesItsWidth()
     QFETCH(double, k);
     Shown shown(QSize(1920, 1080));
     shown.main->setZoom(k);
-    shown.main->btnHoditClick();
+    shown.main->lesson().fire();
     shown.flyUntilLanded();
     // Across the nearly level start of the trail: 4 px at 1×, 4k at k.
     const QImage& image = shown.controls().imgPaint->canvasImage();
@@ -259,7 +259,7 @@ void TestZoom::shotTableZoomsWithTheWindow()
 {
     Shown shown(QSize(1920, 1080));
     QVERIFY(QTest::qWaitForWindowExposed(&shown.back));
-    shown.main->btnHoditClick();
+    shown.main->lesson().fire();
     shown.flyUntilLanded();
     shown.main->findChild<QAction*>(QStringLiteral("actTabulka"))->trigger();
     auto* table = shown.main->findChild<ShotTableWindow*>();
@@ -416,7 +416,7 @@ void TestZoom::zoomDuringFlightLandsOnItsTick()
 {
     QFETCH(double, k);
     Shown shown(QSize(1920, 1080));
-    shown.main->btnHoditClick();
+    shown.main->lesson().fire();
     Shot alone = shown.main->lesson().shot();
     int ticks = 1;
     while (!alone.tick().landed)
@@ -447,7 +447,7 @@ void TestZoom::backAtOneIsUnchanged()
 {
     Shown shown(QSize(1920, 1080));
     QVERIFY(QTest::qWaitForWindowExposed(&shown.back));
-    shown.main->btnHoditClick();
+    shown.main->lesson().fire();
     shown.flyUntilLanded();
     const QImage scene = shown.controls().imgPaint->canvasImage().copy();
     const QImage before = shown.main->grab().toImage();
