@@ -12,9 +12,9 @@
 #include "Back.h"
 #include "FormControls.h"
 #include "Main.h"
-#include "ScenePainter.h"
 #include "WindowTestMain.h"
 #include "lesson/Lesson.h"
+#include "scene/ScenePainter.h"
 
 #include <QTest>
 #include <QWheelEvent>

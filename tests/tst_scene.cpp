@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormControls.h"
 #include "Main.h"
-#include "ScenePainter.h"
 #include "WindowTestMain.h"
-#include "platform/Canvas.h"
+#include "scene/Canvas.h"
+#include "scene/ScenePainter.h"
 
 #include <QLabel>
 #include <QTest>

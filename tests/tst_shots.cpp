@@ -3,11 +3,11 @@
 #include "LandingsBeyond.h"
 #include "Main.h"
 #include "PixelCount.h"
-#include "ScenePainter.h"
 #include "WindowTestMain.h"
 #include "lesson/Lesson.h"
 #include "model/SceneGeometry.h"
 #include "model/Shot.h"
+#include "scene/ScenePainter.h"
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 #include "WindowTestMain.h"
 #include "lesson/Lesson.h"
 #include "model/WorkedSolution.h"
-#include "views/FormulaText.h"
+#include "scene/FormulaText.h"
 #include "views/TeachingViews.h"
 
 #include <QAccessible>

@@ -7,7 +7,6 @@
 #include <QString>
 
 class QPainter;
-class QWidget;
 
 // A short text over the scene (a guess's flag, its result, a landing beyond
 // the picture) on a rounded, translucent box, so that it reads over the
@@ -17,8 +16,8 @@ namespace SceneLabel {
 // The scene's own background, translucent.
 inline const QColor kBackground(0xF7, 0xF7, 0xEF, 215);
 
-// The widget's face at a pixel size.
-QFont font(const QWidget& widget, int pixels, bool bold);
+// The scene's face at a pixel size.
+QFont font(const QFont& face, int pixels, bool bold);
 // Draws the text centred on its box with the painter's font.
 void draw(QPainter& painter, const QRect& box, const QString& text, QColor background,
           QColor foreground);

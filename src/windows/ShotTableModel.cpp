@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShotTableModel.h"
 
-#include "ScenePainter.h"
 #include "model/ShotTableText.h"
+#include "scene/ScenePainter.h"
 
 #include <QColor>
 

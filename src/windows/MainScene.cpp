@@ -3,10 +3,10 @@
 // the axes, and the ball and the cannon at the launch height.
 #include "Main.h"
 
-#include "ScenePainter.h"
 #include "model/NumberText.h"
 #include "platform/AutoSizeLabel.h"
 #include "platform/ZoomLayout.h"
+#include "scene/ScenePainter.h"
 #include "ui_frmMain.h"
 
 #include <QLabel>

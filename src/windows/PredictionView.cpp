@@ -5,7 +5,7 @@
 #include "PredictionDialog.h"
 #include "model/PredictionText.h"
 #include "platform/ZoomLayout.h"
-#include "views/SceneLabel.h"
+#include "scene/SceneLabel.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -166,7 +166,7 @@ QRect PredictionView::resultRect() const
 {
     if (!m_flag || !m_resultShown)
         return {};
-    const QFontMetrics metrics(SceneLabel::font(*m_picture, 13, false), m_picture);
+    const QFontMetrics metrics(SceneLabel::font(m_picture->font(), 13, false), m_picture);
     const QPoint foot = flagFoot();
     const int right = ZoomLayout::geometry(m_picture).width() - kEdge;
     const bool beyond = foot.x() + kPoleWidth > right;
@@ -186,7 +186,7 @@ void PredictionView::paint(QPainter& painter) const
     painter.setRenderHint(QPainter::Antialiasing);
     const QPoint foot = flagFoot();
     const int right = ZoomLayout::geometry(m_picture).width() - kEdge;
-    const QFont font = SceneLabel::font(*m_picture, 12, true);
+    const QFont font = SceneLabel::font(m_picture->font(), 12, true);
     const QFontMetrics metrics(font, m_picture);
     painter.setFont(font);
     const QString label = PredictionText::flagLabel(*m_flag);
@@ -229,7 +229,7 @@ void PredictionView::paint(QPainter& painter) const
     SceneLabel::draw(painter, labelBox, label, SceneLabel::kBackground, kPoleColour);
 
     if (m_resultShown) {
-        painter.setFont(SceneLabel::font(*m_picture, 13, false));
+        painter.setFont(SceneLabel::font(m_picture->font(), 13, false));
         SceneLabel::draw(painter, resultRect(), m_result, kResultBackground, Qt::white);
     }
 }

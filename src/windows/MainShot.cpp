@@ -5,10 +5,10 @@
 
 #include "LandingsBeyond.h"
 #include "PredictionView.h"
-#include "ScenePainter.h"
 #include "lesson/Lesson.h"
 #include "platform/AutoSizeLabel.h"
 #include "platform/ZoomLayout.h"
+#include "scene/ScenePainter.h"
 #include "ui_frmMain.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "views/FormulaText.h"
+#include "scene/FormulaText.h"
 
 #include "platform/EmbeddedFonts.h"
 

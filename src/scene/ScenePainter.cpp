@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ScenePainter.h"
+#include "scene/ScenePainter.h"
 
-#include "platform/Canvas.h"
+#include "scene/Canvas.h"
 
 #include <array>
 

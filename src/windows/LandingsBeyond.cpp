@@ -2,10 +2,10 @@
 #include "LandingsBeyond.h"
 
 #include "PictureControl.h"
-#include "ScenePainter.h"
 #include "model/NumberText.h"
 #include "platform/ZoomLayout.h"
-#include "views/SceneLabel.h"
+#include "scene/SceneLabel.h"
+#include "scene/ScenePainter.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -76,7 +76,7 @@ QRect LandingsBeyond::markerRect(int index) const
 
 QRect LandingsBeyond::markerRect(int index, const Landing& landing) const
 {
-    const QFontMetrics metrics(SceneLabel::font(*m_picture, kFontPixels, true), m_picture);
+    const QFontMetrics metrics(SceneLabel::font(m_picture->font(), kFontPixels, true), m_picture);
     const QString text = rangeText(landing.range);
     const int middle = SceneGeometry::imageY(m_frame(), 0.0) - kAboveGround - index * kStep;
     const int width = metrics.horizontalAdvance(text) + 2 * kPadding + kShaft + kArrow;
@@ -89,7 +89,7 @@ void LandingsBeyond::paint(QPainter& painter) const
     const QList<Landing> shown = beyond();
     if (shown.isEmpty())
         return;
-    painter.setFont(SceneLabel::font(*m_picture, kFontPixels, true));
+    painter.setFont(SceneLabel::font(m_picture->font(), kFontPixels, true));
     painter.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < shown.size(); ++i) {
         const QColor colour = ScenePainter::trailColour(shown[i].colourIndex);

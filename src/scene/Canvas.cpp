@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Canvas.h"
+#include "scene/Canvas.h"
 
 #include <QPainter>
 #include <QPen>

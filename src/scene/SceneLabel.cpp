@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "views/SceneLabel.h"
+#include "scene/SceneLabel.h"
 
 #include <QPainter>
-#include <QWidget>
 
 namespace SceneLabel {
 
-QFont font(const QWidget& widget, int pixels, bool bold)
+QFont font(const QFont& face, int pixels, bool bold)
 {
-    QFont font = widget.font();
+    QFont font = face;
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;

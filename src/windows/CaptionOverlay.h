@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/CueReader.h"
-#include "views/FormulaText.h"
+#include "scene/FormulaText.h"
 
 #include <QLabel>
 #include <QList>

@@ -2,14 +2,14 @@
 #include "views/TeachingViews.h"
 
 #include "PictureControl.h"
-#include "ScenePainter.h"
 #include "ViewActions.h"
 #include "lesson/Lesson.h"
 #include "model/NumberText.h"
 #include "model/TimeMarks.h"
 #include "model/WorkedSolution.h"
 #include "platform/ZoomLayout.h"
-#include "views/FormulaText.h"
+#include "scene/FormulaText.h"
+#include "scene/ScenePainter.h"
 
 #include <QAction>
 #include <QFontMetrics>
