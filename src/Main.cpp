@@ -3,8 +3,10 @@
 
 #include "Back.h"
 #include "ViewActions.h"
+#include "model/LaunchParameters.h"
 #include "platform/AutoSizeLabel.h"
 #include "platform/LightPalette.h"
+#include "platform/ParameterSlider.h"
 #include "platform/PixelFonts.h"
 #include "platform/ZoomLayout.h"
 #include "ui_frmMain.h"
@@ -23,6 +25,10 @@ TfrmMain::TfrmMain(QWidget* parent)
       ui(std::make_unique<Ui::TfrmMain>())
 {
     ui->setupUi(this);
+    ParameterSlider::setUp(ui->trbH0, LaunchParameters::height);
+    ParameterSlider::setUp(ui->trbV0, LaunchParameters::speed);
+    ParameterSlider::setUp(ui->trbG, LaunchParameters::gravity);
+    ParameterSlider::setUp(ui->trbRychlost, LaunchParameters::animationSpeed);
     LightPalette::apply(this);
     PixelFonts::apply(this);
     // Every label of the layout sizes itself to its text in our face.
@@ -88,7 +94,7 @@ void TfrmMain::FormCreate()
     trbV0Change();
     trbGChange();
     m_shot.flight().t = 0.0;
-    m_shot.flight().dt = FlightModel::timeStep(1);
+    m_shot.flight().dt = LaunchParameters::timeStep(ui->trbRychlost->value());
     m_frame.xScale = SceneGeometry::defaultXScale();
     DrawScene();
 }
@@ -96,7 +102,7 @@ void TfrmMain::FormCreate()
 void TfrmMain::trbH0Change()
 {
     FlightModel& flight = m_shot.flight();
-    flight.h0 = FlightModel::sliderValue(ui->trbH0->value());
+    flight.h0 = LaunchParameters::height.value(ui->trbH0->value());
     PlaceBall(flight.h0);
     AutoSizeLabel::setText(ui->lblH0, flight.heightText());
 }
@@ -104,14 +110,14 @@ void TfrmMain::trbH0Change()
 void TfrmMain::trbV0Change()
 {
     FlightModel& flight = m_shot.flight();
-    flight.v0 = FlightModel::sliderValue(ui->trbV0->value());
+    flight.v0 = LaunchParameters::speed.value(ui->trbV0->value());
     AutoSizeLabel::setText(ui->lblV0, flight.speedText());
 }
 
 void TfrmMain::trbGChange()
 {
     FlightModel& flight = m_shot.flight();
-    flight.g = FlightModel::sliderValue(ui->trbG->value());
+    flight.g = LaunchParameters::gravity.value(ui->trbG->value());
     AutoSizeLabel::setText(ui->lblG, flight.gravityText());
     // The exponent of m/s² follows the number, however wide it is.
     const QRect number = ZoomLayout::geometry(ui->lblG);
@@ -122,7 +128,7 @@ void TfrmMain::trbGChange()
 
 void TfrmMain::trbRychlostChange()
 {
-    m_shot.flight().dt = FlightModel::timeStep(ui->trbRychlost->value());
+    m_shot.flight().dt = LaunchParameters::timeStep(ui->trbRychlost->value());
 }
 
 void TfrmMain::FormClose()
