@@ -9,9 +9,9 @@
 static FlightModel fromSliders(int h0, int v0, int g)
 {
     FlightModel model;
-    model.h0 = FlightModel::sliderValue(h0);
-    model.v0 = FlightModel::sliderValue(v0);
-    model.g = FlightModel::sliderValue(g);
+    model.h0 = LaunchParameters::height.value(h0);
+    model.v0 = LaunchParameters::speed.value(v0);
+    model.g = LaunchParameters::gravity.value(g);
     return model;
 }
 
@@ -23,8 +23,6 @@ private slots:
     void init() { QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic)); }
     void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
 
-    void timeSteps_data();
-    void timeSteps();
     void defaults();
     void range_data();
     void range();
@@ -35,24 +33,6 @@ private slots:
     void withoutGravityNeverLands();
     void zeroHeightIsStillInFlight();
 };
-
-void TestFlightModel::timeSteps_data()
-{
-    QTest::addColumn<int>("position");
-    QTest::addColumn<double>("stored");
-    // The exact doubles matter: the landing tick depends on them.
-    QTest::newRow("tenth of real time") << 0 << 0.0010000000474974513;
-    QTest::newRow("real time") << 1 << 0.009999999776482582;
-    QTest::newRow("ten times") << 2 << 0.10000000149011612;
-}
-
-void TestFlightModel::timeSteps()
-{
-    QFETCH(int, position);
-    QFETCH(double, stored);
-    QVERIFY2(FlightModel::timeStep(position) == stored,
-             qPrintable(QString::number(FlightModel::timeStep(position), 'g', 17)));
-}
 
 void TestFlightModel::defaults()
 {
@@ -137,7 +117,7 @@ void TestFlightModel::parameterTexts()
 void TestFlightModel::withoutGravityNeverLands()
 {
     FlightModel model = fromSliders(60, 3000, 0);
-    model.dt = FlightModel::timeStep(2);
+    model.dt = LaunchParameters::timeStep(2);
     QVERIFY(model.neverLands());
     for (int i = 0; i < 1'000'000; ++i) {
         QVERIFY(!FlightModel::hasLanded(model.flightHeight()));

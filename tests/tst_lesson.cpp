@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -20,8 +21,8 @@ private slots:
     void pauseStopsTheClockUntilResumed();
     void resetClearsThePictureAndKeepsTheLog();
     void everySixthShotStartsACleanPicture();
-    void impossibleLaunchIsRefused_data();
-    void impossibleLaunchIsRefused();
+    void launchOutsideTheSlidersIsRefused_data();
+    void launchOutsideTheSlidersIsRefused();
     void shotFliesOnItsOwnClock();
 
 private:
@@ -48,7 +49,7 @@ void TestLesson::wholeShotLandsOnTheRightTick()
     QFETCH(int, speed);
     QFETCH(double, dt);
     Lesson lesson;
-    setLaunch(lesson, 5.0, 20.0, 9.8);
+    setLaunch(lesson, 5.0, 200.0, 9.8);
     lesson.setAnimationSpeed(speed);
     QSignalSpy fired(&lesson, &Lesson::fired);
     QSignalSpy ticked(&lesson, &Lesson::ticked);
@@ -78,13 +79,13 @@ void TestLesson::wholeShotLandsOnTheRightTick()
     QCOMPARE(ticked.count(), ticks);
     QCOMPARE(lesson.shot().state(), ShotState::Landed);
     QCOMPARE(lesson.log().shots().size(), 1);
-    QVERIFY(qFuzzyCompare(*lesson.log().shots().constFirst().range, 20.0 * landingTime));
+    QVERIFY(qFuzzyCompare(*lesson.log().shots().constFirst().range, 200.0 * landingTime));
 }
 
 void TestLesson::neverLandingShotKeepsFlying()
 {
     Lesson lesson;
-    setLaunch(lesson, 5.0, 20.0, 0.0);
+    setLaunch(lesson, 5.0, 200.0, 0.0);
     QSignalSpy landed(&lesson, &Lesson::landed);
     lesson.fire();
     for (int i = 0; i < 10000; ++i)
@@ -97,7 +98,7 @@ void TestLesson::neverLandingShotKeepsFlying()
 void TestLesson::pauseStopsTheClockUntilResumed()
 {
     Lesson lesson;
-    setLaunch(lesson, 5.0, 20.0, 9.8);
+    setLaunch(lesson, 5.0, 200.0, 9.8);
     QSignalSpy paused(&lesson, &Lesson::paused);
     QSignalSpy resumed(&lesson, &Lesson::resumed);
 
@@ -121,7 +122,7 @@ void TestLesson::pauseStopsTheClockUntilResumed()
 void TestLesson::resetClearsThePictureAndKeepsTheLog()
 {
     Lesson lesson;
-    setLaunch(lesson, 5.0, 20.0, 9.8);
+    setLaunch(lesson, 5.0, 200.0, 9.8);
     lesson.fire();
     lesson.tick();
     QSignalSpy cleared(&lesson, &Lesson::cleared);
@@ -142,7 +143,7 @@ void TestLesson::resetClearsThePictureAndKeepsTheLog()
 void TestLesson::everySixthShotStartsACleanPicture()
 {
     Lesson lesson;
-    setLaunch(lesson, 5.0, 20.0, 9.8);
+    setLaunch(lesson, 5.0, 200.0, 9.8);
     QSignalSpy fired(&lesson, &Lesson::fired);
     QList<bool> cleared;
     for (int shot = 0; shot < 7; ++shot) {
@@ -153,33 +154,52 @@ void TestLesson::everySixthShotStartsACleanPicture()
     QCOMPARE(lesson.log().trailIndex(), 1);
 }
 
-void TestLesson::impossibleLaunchIsRefused_data()
+void TestLesson::launchOutsideTheSlidersIsRefused_data()
 {
+    QTest::addColumn<int>("quantity"); // 0 h0, 1 v0, 2 g
     QTest::addColumn<double>("value");
-    QTest::newRow("negative") << -0.1;
-    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
-    QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
+    QTest::addColumn<bool>("accepted");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("lowest height") << 0 << 0.1 << true;
+    QTest::newRow("cannon on the ground") << 0 << 0.0 << false;
+    QTest::newRow("above the highest height") << 0 << 10.5 << false;
+    QTest::newRow("highest speed") << 1 << 300.0 << true;
+    QTest::newRow("speed below the slider") << 1 << 100.0 << false;
+    QTest::newRow("speed not a number") << 1 << nan << false;
+    QTest::newRow("no gravity") << 2 << 0.0 << true;
+    QTest::newRow("gravity upwards") << 2 << -0.1 << false;
+    QTest::newRow("infinite gravity") << 2 << inf << false;
 }
 
-void TestLesson::impossibleLaunchIsRefused()
+void TestLesson::launchOutsideTheSlidersIsRefused()
 {
+    QFETCH(int, quantity);
     QFETCH(double, value);
+    QFETCH(bool, accepted);
     Lesson lesson;
-    setLaunch(lesson, 5.0, 20.0, 9.8);
+    setLaunch(lesson, 5.0, 200.0, 9.8);
     QSignalSpy changed(&lesson, &Lesson::launchChanged);
-    lesson.setHeight(value);
-    lesson.setSpeed(value);
-    lesson.setGravity(value);
-    QCOMPARE(changed.count(), 0);
-    QCOMPARE(lesson.launch().h0, 5.0);
-    QCOMPARE(lesson.launch().v0, 20.0);
-    QCOMPARE(lesson.launch().g, 9.8);
+    const FlightModel before = lesson.launch();
+    const std::array<void (Lesson::*)(double), 3> setters{&Lesson::setHeight, &Lesson::setSpeed,
+                                                          &Lesson::setGravity};
+    (lesson.*setters[std::size_t(quantity)])(value);
+
+    QCOMPARE(changed.count(), accepted ? 1 : 0);
+    const std::array<double, 3> now{lesson.launch().h0, lesson.launch().v0, lesson.launch().g};
+    const std::array<double, 3> was{before.h0, before.v0, before.g};
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (accepted && i == std::size_t(quantity))
+            QCOMPARE(now[i], value);
+        else
+            QCOMPARE(now[i], was[i]);
+    }
 }
 
 void TestLesson::shotFliesOnItsOwnClock()
 {
     Lesson lesson;
-    setLaunch(lesson, 0.1, 10.0, 9.8);
+    setLaunch(lesson, 0.1, 150.0, 9.8);
     lesson.setAnimationSpeed(2);
     QSignalSpy landed(&lesson, &Lesson::landed);
     lesson.fire();

@@ -44,6 +44,8 @@ private slots:
     void startState();
     void embeddedFontsAndPixelSizes_data();
     void embeddedFontsAndPixelSizes();
+    void slidersRangesAndSteps_data();
+    void slidersRangesAndSteps();
     void heightSliderMovesBallAndCannon_data();
     void heightSliderMovesBallAndCannon();
     void exponentFollowsGravity();
@@ -104,6 +106,36 @@ void TestMainWindow::embeddedFontsAndPixelSizes()
     QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
     QTEST(info.pixelSize(), "pixels");
     QTEST(info.bold(), "bold");
+}
+
+void TestMainWindow::slidersRangesAndSteps_data()
+{
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("singleStep");
+    QTest::addColumn<int>("pageStep");
+    QTest::addColumn<int>("tickInterval");
+    QTest::addColumn<int>("start");
+    // 0.1–10 m, 150–300 m/s and 0–20 m/s² in tenths, ticks at whole metres,
+    // every 10 m/s and every 1 m/s²; three animation speeds.
+    QTest::newRow("height") << "trbH0" << 1 << 100 << 1 << 2 << 10 << 60;
+    QTest::newRow("speed") << "trbV0" << 1500 << 3000 << 1 << 2 << 100 << 2000;
+    QTest::newRow("gravity") << "trbG" << 0 << 200 << 1 << 2 << 10 << 98;
+    QTest::newRow("animation speed") << "trbRychlost" << 0 << 2 << 1 << 1 << 1 << 1;
+}
+
+void TestMainWindow::slidersRangesAndSteps()
+{
+    QFETCH(QString, slider);
+    const auto* control = m_window->findChild<QSlider*>(slider);
+    QVERIFY(control);
+    QTEST(control->minimum(), "minimum");
+    QTEST(control->maximum(), "maximum");
+    QTEST(control->singleStep(), "singleStep");
+    QTEST(control->pageStep(), "pageStep");
+    QTEST(control->tickInterval(), "tickInterval");
+    QTEST(control->value(), "start");
 }
 
 void TestMainWindow::heightSliderMovesBallAndCannon_data()

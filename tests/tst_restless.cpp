@@ -244,10 +244,10 @@ Run::Run() : m_window(new TfrmMain(&m_back))
 
     for (int i = 0; i < 4; ++i)
         m_sliders[std::size_t(i)] = slider(i)->value();
-    m_flight.h0 = FlightModel::sliderValue(m_sliders[0]);
-    m_flight.v0 = FlightModel::sliderValue(m_sliders[1]);
-    m_flight.g = FlightModel::sliderValue(m_sliders[2]);
-    m_flight.dt = FlightModel::timeStep(m_sliders[3]);
+    m_flight.h0 = LaunchParameters::height.value(m_sliders[0]);
+    m_flight.v0 = LaunchParameters::speed.value(m_sliders[1]);
+    m_flight.g = LaunchParameters::gravity.value(m_sliders[2]);
+    m_flight.dt = LaunchParameters::timeStep(m_sliders[3]);
     placeBall();
 }
 
@@ -274,17 +274,17 @@ void Run::sliderMoved(int index)
     const int value = m_sliders[std::size_t(index)];
     switch (index) {
     case 0:
-        m_flight.h0 = FlightModel::sliderValue(value);
+        m_flight.h0 = LaunchParameters::height.value(value);
         placeBall();
         break;
     case 1:
-        m_flight.v0 = FlightModel::sliderValue(value);
+        m_flight.v0 = LaunchParameters::speed.value(value);
         break;
     case 2:
-        m_flight.g = FlightModel::sliderValue(value);
+        m_flight.g = LaunchParameters::gravity.value(value);
         break;
     default:
-        m_flight.dt = FlightModel::timeStep(value);
+        m_flight.dt = LaunchParameters::timeStep(value);
         break;
     }
 }

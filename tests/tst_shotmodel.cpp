@@ -11,9 +11,9 @@ namespace {
 FlightModel defaultFlight()
 {
     FlightModel flight;
-    flight.h0 = FlightModel::sliderValue(60);
-    flight.v0 = FlightModel::sliderValue(2000);
-    flight.g = FlightModel::sliderValue(98);
+    flight.h0 = LaunchParameters::height.value(60);
+    flight.v0 = LaunchParameters::speed.value(2000);
+    flight.g = LaunchParameters::gravity.value(98);
     return flight;
 }
 
@@ -97,7 +97,7 @@ void TestShotModel::shotFliesToItsLandingTick()
     QFETCH(double, timeAtLanding);
     Shot shot;
     shot.flight() = defaultFlight();
-    shot.flight().dt = FlightModel::timeStep(speed);
+    shot.flight().dt = LaunchParameters::timeStep(speed);
     shot.fire();
     int tick = 0;
     TickSample sample;
@@ -142,9 +142,9 @@ void TestShotModel::impact()
     QFETCH(double, speed);
     QFETCH(double, angle);
     FlightModel flight;
-    flight.h0 = FlightModel::sliderValue(h0);
-    flight.v0 = FlightModel::sliderValue(v0);
-    flight.g = FlightModel::sliderValue(g);
+    flight.h0 = LaunchParameters::height.value(h0);
+    flight.v0 = LaunchParameters::speed.value(v0);
+    flight.g = LaunchParameters::gravity.value(g);
     QVERIFY2(std::abs(flight.impactSpeed() - speed) < 1e-3,
              qPrintable(QString::number(flight.impactSpeed(), 'f', 6)));
     QVERIFY2(std::abs(flight.impactAngleDegrees() - angle) < 0.05,

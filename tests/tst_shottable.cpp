@@ -29,9 +29,9 @@ ShotLog shotsFired(const QList<Fired>& fired)
     ShotLog log;
     for (const Fired& shot : fired) {
         FlightModel flight;
-        flight.h0 = FlightModel::sliderValue(shot.h0);
-        flight.v0 = FlightModel::sliderValue(shot.v0);
-        flight.g = FlightModel::sliderValue(shot.g);
+        flight.h0 = LaunchParameters::height.value(shot.h0);
+        flight.v0 = LaunchParameters::speed.value(shot.v0);
+        flight.g = LaunchParameters::gravity.value(shot.g);
         log.predictNext(shot.prediction);
         log.fire(flight);
     }

@@ -2,13 +2,17 @@
 #include "lesson/Lesson.h"
 
 #include "lesson/TickTimer.h"
-
-#include <cmath>
+#include "model/LaunchParameters.h"
 
 namespace {
-bool acceptable(double value)
+// Within what the slider can set, ends included; a value that is no number
+// at all is never within.
+bool acceptable(const LaunchParameters::Parameter& parameter, double value)
 {
-    return std::isfinite(value) && value >= 0.0;
+    // Half a position's worth of slack for values computed from positions.
+    const double slack = parameter.perPosition / 2;
+    return value >= parameter.value(parameter.minimum) - slack &&
+           value <= parameter.value(parameter.maximum) + slack;
 }
 } // namespace
 
@@ -21,7 +25,7 @@ Lesson::Lesson(QObject* parent) : QObject(parent), m_timer(new TickTimer(this))
     m_timer->setInterval(TickTimer::kShortestInterval);
     connect(m_timer, &TickTimer::timeout, this, &Lesson::tick);
     m_shot.flight().t = 0.0;
-    m_shot.flight().dt = FlightModel::timeStep(1);
+    m_shot.flight().dt = LaunchParameters::timeStep(LaunchParameters::animationSpeed.start);
 }
 
 Lesson::~Lesson() = default;
@@ -33,7 +37,7 @@ bool Lesson::isTicking() const
 
 void Lesson::setHeight(double metres)
 {
-    if (!acceptable(metres))
+    if (!acceptable(LaunchParameters::height, metres))
         return;
     m_shot.flight().h0 = metres;
     emit launchChanged();
@@ -41,7 +45,7 @@ void Lesson::setHeight(double metres)
 
 void Lesson::setSpeed(double metresPerSecond)
 {
-    if (!acceptable(metresPerSecond))
+    if (!acceptable(LaunchParameters::speed, metresPerSecond))
         return;
     m_shot.flight().v0 = metresPerSecond;
     emit launchChanged();
@@ -49,7 +53,7 @@ void Lesson::setSpeed(double metresPerSecond)
 
 void Lesson::setGravity(double metresPerSecondSquared)
 {
-    if (!acceptable(metresPerSecondSquared))
+    if (!acceptable(LaunchParameters::gravity, metresPerSecondSquared))
         return;
     m_shot.flight().g = metresPerSecondSquared;
     emit launchChanged();
@@ -57,7 +61,7 @@ void Lesson::setGravity(double metresPerSecondSquared)
 
 void Lesson::setAnimationSpeed(int position)
 {
-    m_shot.flight().dt = FlightModel::timeStep(position);
+    m_shot.flight().dt = LaunchParameters::timeStep(position);
 }
 
 void Lesson::follow()

@@ -30,7 +30,7 @@ public:
     bool isTicking() const;
 
     // The launch of the next shot: h0 in m, v0 in m/s, g in m/s². Values
-    // outside what the cannon can do, or no number at all, are refused.
+    // outside the sliders' ranges, or no number at all, are refused.
     void setHeight(double metres);
     void setSpeed(double metresPerSecond);
     void setGravity(double metresPerSecondSquared);

@@ -1,23 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/LaunchParameters.h"
+
 #include <QString>
 
 // The horizontal launch from a height without air resistance: constant speed
 // sideways, uniform acceleration downwards. Values are SI units.
 struct FlightModel
 {
-    double h0 = 0.0;         // launch height above the ground line, m
-    double v0 = 0.0;         // horizontal launch speed, m/s
-    double g = 0.0;          // gravitational acceleration, m/s²
-    double t = 0.0;          // simulated time since the shot began, s
-    double dt = timeStep(1); // simulated time added per tick, s
-
-    // A slider position as a physical value: position × 0.1.
-    static double sliderValue(int position);
-    // The time step for an animation-speed position 0, 1 or 2: 0.001, 0.01
-    // or 0.1 s, each the single-precision constant widened to double.
-    static double timeStep(int speedPosition);
+    double h0 = 0.0; // launch height above the ground line, m
+    double v0 = 0.0; // horizontal launch speed, m/s
+    double g = 0.0;  // gravitational acceleration, m/s²
+    double t = 0.0;  // simulated time since the shot began, s
+    // Simulated time added per tick, s; at first the animation speed's starting step.
+    double dt = LaunchParameters::timeStep(LaunchParameters::animationSpeed.start);
 
     // Horizontal distance from the launch point at time t (default: now).
     double distanceAt(double time) const;
@@ -43,8 +40,9 @@ struct FlightModel
     // Called once per tick, after that tick's position has been used.
     void advance() { t = dt + t; }
 
-    QString heightText() const;
-    QString speedText() const;
-    QString gravityText() const;
+    // The launch's values as their labels show them ("6,00 m").
+    QString heightText() const { return LaunchParameters::height.text(h0); }
+    QString speedText() const { return LaunchParameters::speed.text(v0); }
+    QString gravityText() const { return LaunchParameters::gravity.text(g); }
     QString rangeText() const;
 };

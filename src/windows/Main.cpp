@@ -4,8 +4,10 @@
 #include "Back.h"
 #include "ViewActions.h"
 #include "lesson/Lesson.h"
+#include "model/LaunchParameters.h"
 #include "platform/AutoSizeLabel.h"
 #include "platform/LightPalette.h"
+#include "platform/ParameterSlider.h"
 #include "platform/PixelFonts.h"
 #include "platform/ZoomLayout.h"
 #include "ui_frmMain.h"
@@ -26,6 +28,10 @@ TfrmMain::TfrmMain(QWidget* parent)
       ui(std::make_unique<Ui::TfrmMain>()), m_lesson(new Lesson(this))
 {
     ui->setupUi(this);
+    ParameterSlider::setUp(ui->trbH0, LaunchParameters::height);
+    ParameterSlider::setUp(ui->trbV0, LaunchParameters::speed);
+    ParameterSlider::setUp(ui->trbG, LaunchParameters::gravity);
+    ParameterSlider::setUp(ui->trbRychlost, LaunchParameters::animationSpeed);
     connectControls();
     LightPalette::apply(this);
     PixelFonts::apply(this);
@@ -109,26 +115,27 @@ void TfrmMain::FormCreate()
     trbH0Change();
     trbV0Change();
     trbGChange();
+    trbRychlostChange();
     m_frame.xScale = SceneGeometry::defaultXScale();
     DrawScene();
 }
 
 void TfrmMain::trbH0Change()
 {
-    m_lesson->setHeight(FlightModel::sliderValue(ui->trbH0->value()));
+    m_lesson->setHeight(LaunchParameters::height.value(ui->trbH0->value()));
     PlaceBall(m_lesson->launch().h0);
     AutoSizeLabel::setText(ui->lblH0, m_lesson->launch().heightText());
 }
 
 void TfrmMain::trbV0Change()
 {
-    m_lesson->setSpeed(FlightModel::sliderValue(ui->trbV0->value()));
+    m_lesson->setSpeed(LaunchParameters::speed.value(ui->trbV0->value()));
     AutoSizeLabel::setText(ui->lblV0, m_lesson->launch().speedText());
 }
 
 void TfrmMain::trbGChange()
 {
-    m_lesson->setGravity(FlightModel::sliderValue(ui->trbG->value()));
+    m_lesson->setGravity(LaunchParameters::gravity.value(ui->trbG->value()));
     AutoSizeLabel::setText(ui->lblG, m_lesson->launch().gravityText());
     // The exponent of m/s² follows the number, however wide it is.
     const QRect number = ZoomLayout::geometry(ui->lblG);

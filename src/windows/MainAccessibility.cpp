@@ -7,15 +7,13 @@
 
 #include "lesson/Lesson.h"
 #include "model/GraphText.h"
-#include "model/NumberText.h"
+#include "model/LaunchParameters.h"
 #include "platform/AccessibleAlert.h"
 #include "platform/AccessibleParts.h"
 #include "ui_frmMain.h"
 
 #include <QLabel>
-
-#include <algorithm>
-#include <array>
+#include <QSlider>
 
 using AccessibleParts::Reading;
 
@@ -23,32 +21,24 @@ void TfrmMain::describeParts()
 {
     // The quantity is the name; the value and its unit are read out as the
     // slider moves.
-    const auto metres = [](const QString& unit) {
-        return [unit](int position) {
-            const double value = FlightModel::sliderValue(position);
-            return Reading{value, NumberText::fixed2(value) + QLatin1Char(' ') + unit};
-        };
+    const auto describe = [](QSlider* slider, const LaunchParameters::Parameter& parameter) {
+        AccessibleParts::describeSlider(
+            slider, parameter.name.toString(), [parameter](int position) {
+                return Reading{parameter.value(position), parameter.spoken(position)};
+            });
     };
-    AccessibleParts::describeSlider(ui->trbH0, QStringLiteral("Výška h₀"),
-                                    metres(QStringLiteral("m")));
-    AccessibleParts::describeSlider(ui->trbV0, QStringLiteral("Rychlost v₀"),
-                                    metres(QStringLiteral("m/s")));
-    AccessibleParts::describeSlider(ui->trbG, QStringLiteral("Tíhové zrychlení g"),
-                                    metres(QStringLiteral("m/s²")));
-    AccessibleParts::describeSlider(
-        ui->trbRychlost, QStringLiteral("Rychlost animace"), [](int position) {
-            static const std::array<Reading, 3> speeds{
-                Reading{0.1, QStringLiteral("desetina skutečné rychlosti")},
-                Reading{1.0, QStringLiteral("skutečná rychlost")},
-                Reading{10.0, QStringLiteral("desetkrát rychleji")}};
-            return speeds[std::size_t(std::clamp(position, 0, 2))];
-        });
+    describe(ui->trbH0, LaunchParameters::height);
+    describe(ui->trbV0, LaunchParameters::speed);
+    describe(ui->trbG, LaunchParameters::gravity);
+    describe(ui->trbRychlost, LaunchParameters::animationSpeed);
 
     // Labels with their whole text; the subscripts, the exponent and the
     // axes' numbers and units are said by these and by the graph.
-    AccessibleParts::setName(ui->Label4, [] { return QStringLiteral("Výška h₀"); });
-    AccessibleParts::setName(ui->Label5, [] { return QStringLiteral("Rychlost v₀"); });
-    AccessibleParts::setName(ui->lblG, [this] { return ui->lblG->text() + QStringLiteral("²"); });
+    AccessibleParts::setName(ui->Label4, [] { return LaunchParameters::height.name.toString(); });
+    AccessibleParts::setName(ui->Label5, [] { return LaunchParameters::speed.name.toString(); });
+    AccessibleParts::setName(ui->lblG, [this] {
+        return ui->lblG->text() + LaunchParameters::gravity.exponent.toString();
+    });
     for (QWidget* repeated : std::initializer_list<QWidget*>{ui->Label7, ui->Label8, ui->lblGindex,
                                                              ui->Label2, ui->Label3, ui->shpCenter,
                                                              ui->imgVykladOff, ui->imgVykladOn})
