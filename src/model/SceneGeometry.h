@@ -21,6 +21,19 @@ int toPixel(double value);
 // 400 × 0.1 px a metre, the integer constant once held as a single float.
 double verticalPixels(double metres);
 
+// What the picture plots: heights up to 10 m, with a grid line every metre
+// and a number every 2 m; distances numbered every 50 m, ten numbers long.
+struct Extent
+{
+    int heightMetres = 10;
+    int heightNumberStep = 2;   // m
+    double tickDistance = 50.0; // m between numbered ticks
+    int distanceNumbers = 10;
+    constexpr double distanceMetres() const { return tickDistance * distanceNumbers; }
+    constexpr int heightNumbers() const { return heightMetres / heightNumberStep + 1; }
+};
+inline constexpr Extent kExtent{};
+
 struct Frame
 {
     QPoint paintPos;     // the drawing picture's top-left, window coordinates

@@ -12,12 +12,10 @@ namespace {
 const QColor kGridColor(0x80, 0x80, 0x80);
 constexpr int kGridPen = 1;
 constexpr int kAxisPen = 3;
-constexpr int kGridLines = 10;     // one a metre, 1 m … 10 m
 constexpr int kVerticalLines = 15; // those past the picture's edge leave no mark
 constexpr int kTrailPen = 4;
-// Trails stay 2 px clear of both axes and below the 10-m line.
+// Trails stay 2 px clear of both axes and below the top grid line.
 constexpr int kClipGap = 2;
-constexpr int kClipTopPixels = 400;
 } // namespace
 
 namespace ScenePainter {
@@ -42,7 +40,7 @@ void drawBackground(Canvas& canvas, const SceneGeometry::Frame& frame, double ti
     canvas.fillRect(QRect(0, 0, width, height));
     canvas.setPenWidth(kGridPen);
     canvas.setPenColor(kGridColor);
-    for (int k = 1; k <= kGridLines; ++k) {
+    for (int k = 1; k <= SceneGeometry::kExtent.heightMetres; ++k) {
         const int y = imageY(frame, k);
         canvas.moveTo({width, y});
         canvas.lineTo({originX, y});
@@ -71,7 +69,11 @@ void extendTrail(Canvas& canvas, const SceneGeometry::Frame& frame, int colourIn
 {
     const int originX = frame.origin.x();
     const int originY = frame.origin.y();
-    canvas.selectClipRect(originX + kClipGap, originY - kClipTopPixels - kClipGap,
+    canvas.selectClipRect(originX + kClipGap,
+                          originY -
+                              SceneGeometry::toPixel(SceneGeometry::verticalPixels(
+                                  SceneGeometry::kExtent.heightMetres)) -
+                              kClipGap,
                           canvas.size().width(), originY - 1);
     canvas.setPenColor(trailColour(colourIndex));
     canvas.setPenWidth(kTrailPen);

@@ -111,7 +111,6 @@ void TfrmMain::FormCreate()
     // Qt paints every window through an off-screen buffer already.
     m_frame.paintPos = ui->imgPaint->pos();
     m_frame.origin = SceneGeometry::originFromMarker(ui->shpCenter->geometry(), m_frame.paintPos);
-    m_sTick = 50.0;
     trbH0Change();
     trbV0Change();
     trbGChange();

@@ -117,8 +117,10 @@ private:
     std::unique_ptr<Ui::TfrmMain> ui;
     Lesson* m_lesson = nullptr;
     SceneGeometry::Frame m_frame;
-    double m_sTick = 0.0; // distance between numbered ticks, m
-    std::array<QLabel*, 16> m_scaleLabels{};
+    // The axes' numbers, heights first.
+    std::array<QLabel*,
+               SceneGeometry::kExtent.heightNumbers() + SceneGeometry::kExtent.distanceNumbers>
+        m_scaleLabels{};
     QLabel* m_pauseNews = nullptr; // tells screen readers the pause button's new text
 
     // The recording inside the executable, and the private copy it is always

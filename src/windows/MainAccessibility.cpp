@@ -48,7 +48,8 @@ void TfrmMain::describeParts()
 
     AccessibleParts::setRole(ui->imgPaint, QAccessible::Chart);
     AccessibleParts::setDescription(ui->imgPaint, [this] {
-        return GraphText::describe(10 * m_sTick, 10.0, m_lesson->log().shots());
+        return GraphText::describe(SceneGeometry::kExtent.distanceMetres(),
+                                   SceneGeometry::kExtent.heightMetres, m_lesson->log().shots());
     });
     AccessibleParts::setRole(ui->Image3, QAccessible::Heading);
     AccessibleParts::setRole(ui->imgPanacek, QAccessible::Graphic);

@@ -14,31 +14,32 @@
 using SceneGeometry::controlPos;
 
 namespace {
-constexpr int kHeightNumbers = 6;    // 0, 2, … 10 m
-constexpr int kDistanceNumbers = 10; // 50, 100, … 500 m
-constexpr int kNumberGap = 2;        // between an axis and its numbers
+constexpr int kNumberGap = 2; // between an axis and its numbers
 } // namespace
 
 void TfrmMain::DrawScene()
 {
-    ScenePainter::drawBackground(ui->imgPaint->canvas(), m_frame, m_sTick,
+    const SceneGeometry::Extent& extent = SceneGeometry::kExtent;
+    ScenePainter::drawBackground(ui->imgPaint->canvas(), m_frame, extent.tickDistance,
                                  palette().color(QPalette::Window));
     const QPoint origin = SceneGeometry::windowOrigin(m_frame);
-    for (int i = 0; i < kHeightNumbers; ++i) {
+    for (int i = 0; i < extent.heightNumbers(); ++i) {
         QLabel* label = m_scaleLabels[std::size_t(i)];
-        AutoSizeLabel::setText(label, NumberText::integer(2 * i));
+        const int metres = i * extent.heightNumberStep;
+        AutoSizeLabel::setText(label, NumberText::integer(metres));
         // Right-aligned beside the vertical axis, centred on its height.
         const QSize size = ZoomLayout::geometry(label).size();
         ZoomLayout::move(label, {origin.x() - kNumberGap - size.width(),
-                                 controlPos(m_frame, 0.0, 2 * i, size).y()});
+                                 controlPos(m_frame, 0.0, metres, size).y()});
     }
-    for (int n = 1; n <= kDistanceNumbers; ++n) {
-        QLabel* label = m_scaleLabels[std::size_t(kHeightNumbers + n - 1)];
-        AutoSizeLabel::setText(label, NumberText::general(n * m_sTick));
+    for (int n = 1; n <= extent.distanceNumbers; ++n) {
+        QLabel* label = m_scaleLabels[std::size_t(extent.heightNumbers() + n - 1)];
+        AutoSizeLabel::setText(label, NumberText::general(n * extent.tickDistance));
         // Centred under its tick, just below the ground line.
-        ZoomLayout::move(
-            label, {controlPos(m_frame, n * m_sTick, 0.0, ZoomLayout::geometry(label).size()).x(),
-                    origin.y() + kNumberGap});
+        ZoomLayout::move(label, {controlPos(m_frame, n * extent.tickDistance, 0.0,
+                                            ZoomLayout::geometry(label).size())
+                                     .x(),
+                                 origin.y() + kNumberGap});
     }
 }
 
