@@ -3,6 +3,7 @@
 
 #include "Back.h"
 #include "ViewActions.h"
+#include "narration/Narration.h"
 #include "platform/AutoSizeLabel.h"
 #include "platform/LightPalette.h"
 #include "platform/PixelFonts.h"
@@ -44,11 +45,11 @@ TfrmMain::TfrmMain(QWidget* parent)
 TfrmMain::~TfrmMain()
 {
     // Stopping the sound can run pending events (the sound service does),
-    // so it comes first, while every part of the window is still whole; the
-    // sound must be silent before the copy it reads is released.
+    // so it comes first, while every part of the window is still whole. The
+    // narration, a child, goes later, silent, and only then releases the
+    // copy the sound was played from.
     ui->tmrMain->setActive(false);
-    m_player.stop();
-    m_soundCopy.reset();
+    m_narration->stop();
     for (QLabel*& label : m_scaleLabels) {
         delete label;
         label = nullptr;
