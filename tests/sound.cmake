@@ -57,6 +57,19 @@ set_tests_properties(tst_captiontiming_silent PROPERTIES
     ENVIRONMENT "${ZORBALET_TEST_ENV};PULSE_SERVER=unix:${CMAKE_CURRENT_BINARY_DIR}/no-sound-server"
     TIMEOUT 60)
 
+# The narration with no window: heard at the null sink, and on the clock
+# with no server.
+zorbalet_test(tst_narration)
+set_tests_properties(tst_narration PROPERTIES
+    FIXTURES_REQUIRED pulse
+    RESOURCE_LOCK pulse_server
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${pulse_runtime};PULSE_COOKIE=${pulse_runtime}/config/pulse/cookie"
+    TIMEOUT 300)
+add_test(NAME tst_narration_silent COMMAND tst_narration runsOnTheClockWithoutSound)
+set_tests_properties(tst_narration_silent PROPERTIES
+    ENVIRONMENT "${ZORBALET_TEST_ENV};PULSE_SERVER=unix:${CMAKE_CURRENT_BINARY_DIR}/no-sound-server"
+    TIMEOUT 60)
+
 # The sound output played to its natural end again and again, with Qt's
 # PulseAudio output logging what it asks of the server; and the same under
 # valgrind's memcheck, which sees inside Qt Multimedia where the sanitizers

@@ -5,6 +5,7 @@
 #include "ViewActions.h"
 #include "lesson/Lesson.h"
 #include "model/LaunchParameters.h"
+#include "narration/Narration.h"
 #include "platform/AutoSizeLabel.h"
 #include "platform/LightPalette.h"
 #include "platform/ParameterSlider.h"
@@ -72,11 +73,11 @@ TfrmMain::~TfrmMain()
 {
     // Stopping the sound can run pending events (the sound service does),
     // so it comes first, while every part of the window is still whole, and
-    // no tick that such an event brings reaches those parts any more; the
-    // sound must be silent before the copy it reads is released.
+    // no tick that such an event brings reaches those parts any more. The
+    // narration, a child, goes later, silent, and only then releases the
+    // copy the sound was played from.
     m_lesson->blockSignals(true);
-    m_player.stop();
-    m_soundCopy.reset();
+    m_narration->stop();
     for (QLabel*& label : m_scaleLabels) {
         delete label;
         label = nullptr;

@@ -3,12 +3,10 @@
 
 #include "model/SceneGeometry.h"
 #include "model/WindowPlacement.h"
-#include "platform/WavePlayer.h"
 
 #include <QWidget>
 
 #include <array>
-#include <cstdlib>
 #include <memory>
 
 class QLabel;
@@ -16,7 +14,7 @@ class Lesson;
 struct TickSample;
 class CaptionOverlay;
 class ViewActions;
-class PlaybackClock;
+class Narration;
 class LandingsBeyond;
 class PredictionView;
 class ShotTableWindow;
@@ -90,6 +88,8 @@ private:
     void shotCleared();
     void createScaleLabels();
     void prepareCommentary();
+    // Where the captions stand: above the ground line, right of the axis.
+    void placeCaptions();
     void stackControls();
     void showState();
     void quit();
@@ -123,18 +123,12 @@ private:
         m_scaleLabels{};
     QLabel* m_pauseNews = nullptr; // tells screen readers the pause button's new text
 
-    // The recording inside the executable, and the private copy it is always
-    // played from.
-    const char* m_soundData = nullptr;
-    qsizetype m_soundSize = 0;
-    std::unique_ptr<char, decltype(&std::free)> m_soundCopy{nullptr, &std::free};
-    WavePlayer m_player;
+    // The spoken explanation behind the loudspeaker.
+    Narration* m_narration = nullptr;
     // The teaching views' keys and the scene's context menu.
     ViewActions* m_views = nullptr;
-    // The explanation's captions, off at start, and the time they follow.
+    // The explanation's captions, off at start.
     CaptionOverlay* m_captions = nullptr;
-    PlaybackClock* m_clock = nullptr;
-    qint64 m_soundMs = 0;
     // The shot table, made when first opened, and the predicted range.
     ShotTableWindow* m_table = nullptr;
     PredictionView* m_prediction = nullptr;
