@@ -116,7 +116,8 @@ int main(int argc, char** argv)
             action->setChecked(true);
             ++viewsOn;
         }
-    window.imgVykladClick();
+    // F1, as a teacher plays the explanation.
+    controlsOf(window).actVyklad->trigger();
     deliverEvents();
     const auto* captions = window.findChild<QLabel*>(QStringLiteral("captions"));
     std::vector<double> withViews;

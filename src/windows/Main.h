@@ -53,11 +53,6 @@ public:
     double largestZoom() const;
     void setZoom(double factor);
 
-public slots:
-    void imgVykladClick();
-    void imgVykladMouseEnter();
-    void imgVykladMouseLeave();
-
 private slots:
     // The form's events.
     void FormCreate();
@@ -70,6 +65,9 @@ private slots:
     void btnHoditClick();
     void btnPauzaClick();
     void btnResetClick();
+    void imgVykladClick();
+    void imgVykladMouseEnter();
+    void imgVykladMouseLeave();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
