@@ -24,8 +24,6 @@ Lesson::Lesson(QObject* parent) : QObject(parent), m_timer(new TickTimer(this))
     m_timer->setObjectName(QStringLiteral("tmrMain"));
     m_timer->setInterval(TickTimer::kShortestInterval);
     connect(m_timer, &TickTimer::timeout, this, &Lesson::tick);
-    m_shot.flight().t = 0.0;
-    m_shot.flight().dt = LaunchParameters::timeStep(LaunchParameters::animationSpeed.start);
 }
 
 Lesson::~Lesson() = default;
@@ -35,28 +33,28 @@ bool Lesson::isTicking() const
     return m_timer->isActive();
 }
 
+void Lesson::setLaunchValue(const LaunchParameters::Parameter& parameter,
+                            double FlightModel::*quantity, double value)
+{
+    if (!acceptable(parameter, value))
+        return;
+    m_shot.flight().*quantity = value;
+    emit launchChanged();
+}
+
 void Lesson::setHeight(double metres)
 {
-    if (!acceptable(LaunchParameters::height, metres))
-        return;
-    m_shot.flight().h0 = metres;
-    emit launchChanged();
+    setLaunchValue(LaunchParameters::height, &FlightModel::h0, metres);
 }
 
 void Lesson::setSpeed(double metresPerSecond)
 {
-    if (!acceptable(LaunchParameters::speed, metresPerSecond))
-        return;
-    m_shot.flight().v0 = metresPerSecond;
-    emit launchChanged();
+    setLaunchValue(LaunchParameters::speed, &FlightModel::v0, metresPerSecond);
 }
 
 void Lesson::setGravity(double metresPerSecondSquared)
 {
-    if (!acceptable(LaunchParameters::gravity, metresPerSecondSquared))
-        return;
-    m_shot.flight().g = metresPerSecondSquared;
-    emit launchChanged();
+    setLaunchValue(LaunchParameters::gravity, &FlightModel::g, metresPerSecondSquared);
 }
 
 void Lesson::setAnimationSpeed(int position)

@@ -9,6 +9,9 @@
 #include <optional>
 
 class TickTimer;
+namespace LaunchParameters {
+struct Parameter;
+}
 
 // One lesson at the cannon: the launch the class sets up, the shot in the
 // air, the log of every shot fired and the pace of the animation. It runs
@@ -69,7 +72,11 @@ signals:
     void logChanged();
 
 private:
+    // The timer runs exactly while the shot's state ticks.
     void follow();
+    // Sets one quantity of the launch when the parameter's range takes it.
+    void setLaunchValue(const LaunchParameters::Parameter& parameter, double FlightModel::*quantity,
+                        double value);
 
     Shot m_shot;
     ShotLog m_log;
