@@ -27,22 +27,23 @@ constexpr int kPatienceMs = 2000;
 class MovedBallWatch : public QObject
 {
 public:
-    MovedBallWatch(QWidget* ball, QEventLoop& loop) : m_ball(ball), m_loop(loop)
+    MovedBallWatch(SceneView* scene, QEventLoop& loop) : m_scene(scene), m_loop(loop)
     {
-        ball->installEventFilter(this);
+        scene->installEventFilter(this);
     }
-    void arm() { m_start = m_ball->pos(); }
+    void arm() { m_start = m_scene->ballBox().topLeft(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_ball && event->type() == QEvent::Paint && m_ball->pos() != m_start)
+        if (watched == m_scene && event->type() == QEvent::Paint &&
+            m_scene->ballBox().topLeft() != m_start)
             QTimer::singleShot(0, &m_loop, [this] { m_loop.quit(); });
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    QWidget* m_ball;
+    SceneView* m_scene;
     QEventLoop& m_loop;
     QPoint m_start;
 };
@@ -60,7 +61,7 @@ int main(int argc, char** argv)
 
     const FormControls& controls = controlsOf(window);
     QEventLoop loop;
-    MovedBallWatch watch(controls.shpMic, loop);
+    MovedBallWatch watch(controls.scene, loop);
     QTimer patience;
     patience.setSingleShot(true);
     QObject::connect(&patience, &QTimer::timeout, &loop, [&loop] { loop.exit(1); });

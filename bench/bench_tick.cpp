@@ -83,7 +83,7 @@ int main(int argc, char** argv)
     controlsOf(window).tmrMain->blockSignals(true);
 
     PaintCounter counter;
-    controlsOf(window).imgPaint->installEventFilter(&counter);
+    controlsOf(window).scene->installEventFilter(&counter);
 
     // Rounds that visit every speed in turn, so that a burst of load from
     // elsewhere on the machine falls on all of them alike. The shorter

@@ -4,6 +4,7 @@
 #include "CircleShape.h"
 #include "HoverImage.h"
 #include "PictureControl.h"
+#include "SceneView.h"
 #include "lesson/TickTimer.h"
 
 #include <QAction>
@@ -29,17 +30,16 @@ struct FormControls
             Q_ASSERT_X(control, "FormControls", name);
         };
         find(imgPaint, "imgPaint");
+        find(scene, "scene");
         find(Image2, "Image2");
         find(Image3, "Image3");
         find(shpCenter, "shpCenter");
-        find(shpMic, "shpMic");
         find(lblDolet, "lblDolet");
         find(lblH0, "lblH0");
         find(lblV0, "lblV0");
         find(lblG, "lblG");
         find(lblGindex, "lblGindex");
         find(Label1, "Label1");
-        find(imgPanacek, "imgPanacek");
         find(imgVykladOff, "imgVykladOff");
         find(imgVykladOn, "imgVykladOn");
         find(trbH0, "trbH0");
@@ -52,22 +52,21 @@ struct FormControls
         find(trbRychlost, "trbRychlost");
         find(tmrMain, "tmrMain");
         find(actVyklad, "actVyklad");
-        for (std::size_t i = 0; i < scaleLabels.size(); ++i)
-            scaleLabels[i] = window.findChild<QLabel*>(QStringLiteral("lblScale%1").arg(i));
     }
 
-    PictureControl* imgPaint;
+    // Where the picture lies, for clicks and screen readers; the scene
+    // beneath every control draws it.
+    QWidget* imgPaint;
+    SceneView* scene;
     PictureControl* Image2;
     PictureControl* Image3;
     CircleShape* shpCenter;
-    CircleShape* shpMic;
     QLabel* lblDolet;
     QLabel* lblH0;
     QLabel* lblV0;
     QLabel* lblG;
     QLabel* lblGindex;
     QLabel* Label1;
-    PictureControl* imgPanacek;
     PictureControl* imgVykladOff;
     PictureControl* imgVykladOn;
     QSlider* trbH0;
@@ -80,8 +79,6 @@ struct FormControls
     QSlider* trbRychlost;
     TickTimer* tmrMain;
     QAction* actVyklad;
-    // The numbers on the axes: 0, 2, … 10 m up, then 50, 100, … 500 m along.
-    std::array<QLabel*, 16> scaleLabels{};
 };
 
 // The controls of a window, found once and kept while that window lives.

@@ -150,7 +150,7 @@ void TestAccessibility::decorationIsLeftOut()
         QVERIFY2(!names.contains(repeated), qPrintable(repeated));
     QVERIFY(names.contains(QStringLiteral("Graf letu koule")));
     QVERIFY(names.contains(QStringLiteral("Vystřelit")));
-    QCOMPARE(window->indexOfChild(of(controlsOf(*m_window).scaleLabels[0])), -1);
+    QCOMPARE(window->indexOfChild(of(controlsOf(*m_window).scene)), -1);
     QAccessibleInterface* fire = of(controlsOf(*m_window).btnHodit);
     QCOMPARE(window->child(window->indexOfChild(fire)), fire);
 }

@@ -312,7 +312,7 @@ QStringList TestDataWindow::row(int index) const
 
 QImage TestDataWindow::scene() const
 {
-    return controlsOf(*m_window).imgPaint->grab().toImage();
+    return controlsOf(*m_window).scene->grab(controlsOf(*m_window).imgPaint->geometry()).toImage();
 }
 
 void TestDataWindow::startsClosedAndEmpty()

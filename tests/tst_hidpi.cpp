@@ -56,12 +56,12 @@ void TestHiDpi::layoutKeepsLogicalPixels()
 {
     QCOMPARE(m_window->size(), QSize(800, 600));
     QCOMPARE(controlsOf(*m_window).imgPaint->geometry(), QRect(56, 32, 737, 449));
-    QCOMPARE(controlsOf(*m_window).shpMic->pos(), QPoint(116, 214));
+    QCOMPARE(controlsOf(*m_window).scene->ballBox().topLeft(), QPoint(116, 214));
 }
 
 void TestHiDpi::sceneAtFullResolution()
 {
-    const QImage& image = controlsOf(*m_window).imgPaint->canvasImage();
+    const QImage& image = controlsOf(*m_window).scene->canvasImage();
     QCOMPARE(image.size(), QSize(1474, 898));
     // The 50-m line at logical x 127 is two device pixels wide, centred on
     // device x 254.
@@ -76,10 +76,10 @@ void TestHiDpi::trailAtFullResolution()
     m_window->lesson().fire();
     while (controlsOf(*m_window).tmrMain->isActive())
         m_window->lesson().tick();
-    QCOMPARE(controlsOf(*m_window).shpMic->pos(), QPoint(386, 454));
+    QCOMPARE(controlsOf(*m_window).scene->ballBox().topLeft(), QPoint(386, 454));
 
     // Across the nearly level start of the trail: 4 logical pixels, 8 device.
-    const QImage& image = controlsOf(*m_window).imgPaint->canvasImage();
+    const QImage& image = controlsOf(*m_window).scene->canvasImage();
     const int x = 2 * (67 + 20);
     int run = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -94,7 +94,7 @@ void TestHiDpi::trailAtFullResolution()
 void TestHiDpi::textAndCannonAreSharp_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::newRow("cannon") << "imgPanacek";
+    QTest::newRow("cannon") << "scene";
     QTest::newRow("height text") << "lblH0";
     QTest::newRow("range text") << "lblDolet";
 }
@@ -103,8 +103,11 @@ void TestHiDpi::textAndCannonAreSharp()
 {
     QFETCH(QString, control);
     auto* widget = m_window->findChild<QWidget*>(control);
-    const QPixmap shown = widget->grab();
-    QCOMPARE(shown.size(), widget->size() * 2);
+    // The cannon is drawn on the scene, in its own box.
+    const QRect area = control == QLatin1String("scene") ? controlsOf(*m_window).scene->cannonBox()
+                                                         : widget->rect();
+    const QPixmap shown = widget->grab(area);
+    QCOMPARE(shown.size(), area.size() * 2);
     QVERIFY(!isPixelDoubled(shown.toImage()));
 }
 

@@ -51,7 +51,7 @@ private slots:
     void exponentFollowsGravity();
     void speedSelectorSetsStepAndDrawsNothing_data();
     void speedSelectorSetsStepAndDrawsNothing();
-    void inputsAboveScaleNumbers();
+    void sceneBeneathEveryControl();
     void simulationCentredInBackdrop_data();
     void simulationCentredInBackdrop();
     void quitActions_data();
@@ -75,8 +75,8 @@ void TestMainWindow::startState()
     QCOMPARE(controlsOf(*m_window).lblH0->text(), QStringLiteral("6,00 m"));
     QCOMPARE(controlsOf(*m_window).lblV0->text(), QStringLiteral("200,00 m/s"));
     QCOMPARE(controlsOf(*m_window).lblG->text(), QStringLiteral("9,80 m/s"));
-    QCOMPARE(controlsOf(*m_window).shpMic->pos(), QPoint(116, 214));
-    QCOMPARE(controlsOf(*m_window).imgPanacek->pos(), QPoint(2, 210));
+    QCOMPARE(controlsOf(*m_window).scene->ballBox().topLeft(), QPoint(116, 214));
+    QCOMPARE(controlsOf(*m_window).scene->cannonBox().topLeft(), QPoint(2, 210));
     QVERIFY(controlsOf(*m_window).lblDolet->isHidden());
     QVERIFY(!controlsOf(*m_window).btnPauza->isEnabled());
     QVERIFY(!controlsOf(*m_window).tmrMain->isActive());
@@ -153,8 +153,8 @@ void TestMainWindow::heightSliderMovesBallAndCannon()
     QFETCH(int, position);
     QFETCH(int, ballTop);
     controlsOf(*m_window).trbH0->setValue(position);
-    QCOMPARE(controlsOf(*m_window).shpMic->pos(), QPoint(116, ballTop));
-    QCOMPARE(controlsOf(*m_window).imgPanacek->pos(), QPoint(2, ballTop - 4));
+    QCOMPARE(controlsOf(*m_window).scene->ballBox().topLeft(), QPoint(116, ballTop));
+    QCOMPARE(controlsOf(*m_window).scene->cannonBox().topLeft(), QPoint(2, ballTop - 4));
     QTEST(controlsOf(*m_window).lblH0->text(), "text");
 }
 
@@ -181,26 +181,34 @@ void TestMainWindow::speedSelectorSetsStepAndDrawsNothing()
 {
     QFETCH(int, position);
     QFETCH(double, step);
-    const QImage before = controlsOf(*m_window).imgPaint->canvasImage().copy();
+    const QImage before = controlsOf(*m_window).scene->canvasImage().copy();
     controlsOf(*m_window).trbRychlost->setValue(position);
     QVERIFY(m_window->lesson().shot().flight().dt == step);
-    QCOMPARE(controlsOf(*m_window).imgPaint->canvasImage(), before);
+    QCOMPARE(controlsOf(*m_window).scene->canvasImage(), before);
     QVERIFY(controlsOf(*m_window).lblDolet->isHidden());
 }
 
-void TestMainWindow::inputsAboveScaleNumbers()
+void TestMainWindow::sceneBeneathEveryControl()
 {
-    // The sliders and buttons lie above every label and picture.
-    const QObjectList& children = m_window->children();
-    const auto index = [&](QObject* child) { return children.indexOf(child); };
+    // The scene lies beneath every widget but the height's caption, which
+    // the cannon covers at its lowest; the sliders and buttons lie above
+    // every label and picture.
+    const QList<QWidget*> widgets = m_window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const auto index = [&](QWidget* child) { return widgets.indexOf(child); };
+    const QWidget* scene = controlsOf(*m_window).scene;
+    for (QWidget* widget : widgets) {
+        const bool caption = widget->objectName() == QLatin1String("Label4") ||
+                             widget->objectName() == QLatin1String("Label7");
+        if (widget != scene)
+            QVERIFY2(caption == (index(widget) < widgets.indexOf(scene)),
+                     qPrintable(widget->objectName()));
+    }
     for (QWidget* input : {static_cast<QWidget*>(controlsOf(*m_window).trbH0),
                            static_cast<QWidget*>(controlsOf(*m_window).btnHodit),
                            static_cast<QWidget*>(controlsOf(*m_window).imgVyklad)}) {
-        QVERIFY(index(input) > index(controlsOf(*m_window).scaleLabels.back()));
-        QVERIFY(index(input) > index(controlsOf(*m_window).imgPanacek));
+        QVERIFY(index(input) > index(controlsOf(*m_window).lblDolet));
+        QVERIFY(index(input) > index(controlsOf(*m_window).Image3));
     }
-    // The cannon covers the ball at the muzzle.
-    QVERIFY(index(controlsOf(*m_window).imgPanacek) > index(controlsOf(*m_window).shpMic));
 }
 
 void TestMainWindow::simulationCentredInBackdrop_data()

@@ -235,7 +235,7 @@ Run::Run() : m_window(new TfrmMain(&m_back))
 {
     m_back.setFrontWindow(m_window);
     m_frame = m_window->frame();
-    m_blank = controlsOf(*m_window).imgPaint->canvasImage().copy();
+    m_blank = controlsOf(*m_window).scene->canvasImage().copy();
     m_speaker = controlsOf(*m_window).imgVykladOff->picture().toImage();
     m_speakerOn = controlsOf(*m_window).imgVykladOn->picture().toImage();
     // Trails stay 2 px clear of both axes and 400 px above the ground line.
@@ -261,7 +261,7 @@ QSlider* Run::slider(int index) const
 
 QPoint Run::ballAt(double s, double h) const
 {
-    return controlPos(m_frame, s, h, controlsOf(*m_window).shpMic->size());
+    return controlPos(m_frame, s, h, controlsOf(*m_window).scene->ballBox().size());
 }
 
 void Run::placeBall()
@@ -328,7 +328,7 @@ std::optional<QString> Run::act(const Action& action)
             m_trailIndex = (m_trailIndex + 1) % 5;
             m_newestColour = m_trailIndex;
             // The colours start over on a clean picture.
-            if (m_trailIndex == 0 && controlsOf(w).imgPaint->canvasImage() != m_blank)
+            if (m_trailIndex == 0 && controlsOf(w).scene->canvasImage() != m_blank)
                 return QStringLiteral("the first colour did not start on a clean picture");
         }
         return std::nullopt;
@@ -343,7 +343,7 @@ std::optional<QString> Run::act(const Action& action)
         m_trailIndex = 4;
         m_newestColour = -1;
         placeBall();
-        if (controlsOf(w).imgPaint->canvasImage() != m_blank)
+        if (controlsOf(w).scene->canvasImage() != m_blank)
             return QStringLiteral("the trails did not disappear");
         return std::nullopt;
     case Kind::Ticks: {
@@ -457,14 +457,14 @@ std::optional<QString> Run::tick()
     }
     m_flight.advance();
 
-    const QPoint from = controlsOf(w).imgPaint->canvas().penPos();
+    const QPoint from = controlsOf(w).scene->canvas().penPos();
     emit controlsOf(w).tmrMain->timeout();
-    const QPoint to = controlsOf(w).imgPaint->canvas().penPos();
+    const QPoint to = controlsOf(w).scene->canvas().penPos();
 
-    if (controlsOf(w).shpMic->pos() != m_ball)
+    if (controlsOf(w).scene->ballBox().topLeft() != m_ball)
         return QString("ball at (%1, %2), the flight model has it at (%3, %4)")
-            .arg(controlsOf(w).shpMic->x())
-            .arg(controlsOf(w).shpMic->y())
+            .arg(controlsOf(w).scene->ballBox().x())
+            .arg(controlsOf(w).scene->ballBox().y())
             .arg(m_ball.x())
             .arg(m_ball.y());
     if (controlsOf(w).tmrMain->isActive() != ShotStates::view(m_mode).ticking)
@@ -472,7 +472,7 @@ std::optional<QString> Run::tick()
             .arg(controlsOf(w).tmrMain->isActive() ? "runs on" : "stopped")
             .arg(y);
     // A stroke reaches no further than half its pen and a pixel of rounding.
-    const int reach = controlsOf(w).imgPaint->canvas().penWidth() / 2 + 2;
+    const int reach = controlsOf(w).scene->canvas().penWidth() / 2 + 2;
     return checkTrails(QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach));
 }
 
@@ -522,16 +522,18 @@ std::optional<QString> Run::check() const
     expect(w.lesson().log().trailIndex() >= 0 && w.lesson().log().trailIndex() <= 4 &&
                w.lesson().log().trailIndex() == m_trailIndex,
            QString("trail colour %1, not %2").arg(w.lesson().log().trailIndex()).arg(m_trailIndex));
-    expect(controlsOf(w).shpMic->pos() == m_ball, QString("ball at (%1, %2), not (%3, %4)")
-                                                      .arg(controlsOf(w).shpMic->x())
-                                                      .arg(controlsOf(w).shpMic->y())
-                                                      .arg(m_ball.x())
-                                                      .arg(m_ball.y()));
+    expect(controlsOf(w).scene->ballBox().topLeft() == m_ball,
+           QString("ball at (%1, %2), not (%3, %4)")
+               .arg(controlsOf(w).scene->ballBox().x())
+               .arg(controlsOf(w).scene->ballBox().y())
+               .arg(m_ball.x())
+               .arg(m_ball.y()));
     // The cannon's muzzle stays at the launch height, wherever the ball is.
     const int muzzle = ballAt(0.0, m_flight.h0).y();
-    expect(
-        controlsOf(w).imgPanacek->y() == muzzle - 4,
-        QString("cannon at %1 for a launch at %2").arg(controlsOf(w).imgPanacek->y()).arg(muzzle));
+    expect(controlsOf(w).scene->cannonBox().y() == muzzle - 4,
+           QString("cannon at %1 for a launch at %2")
+               .arg(controlsOf(w).scene->cannonBox().y())
+               .arg(muzzle));
     // The exponent of m/s² stays right after the gravity's number.
     expect(controlsOf(w).lblGindex->x() == controlsOf(w).lblG->x() + controlsOf(w).lblG->width(),
            QString("exponent at %1, the number ends at %2")
@@ -548,7 +550,7 @@ std::optional<QString> Run::check() const
 
 std::optional<QString> Run::checkTrails(const QRect& area) const
 {
-    const QImage& image = controlsOf(*m_window).imgPaint->canvasImage();
+    const QImage& image = controlsOf(*m_window).scene->canvasImage();
     // Read straight from the lines, which only a 32-bit picture allows.
     if (image.format() != QImage::Format_RGB32)
         return QString("the picture has format %1").arg(image.format());

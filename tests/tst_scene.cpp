@@ -43,7 +43,7 @@ private slots:
 private:
     QRgb pixel(int x, int y) const
     {
-        return controlsOf(*m_window).imgPaint->canvasImage().pixel(x, y);
+        return controlsOf(*m_window).scene->canvasImage().pixel(x, y);
     }
 
     std::unique_ptr<TfrmMain> m_window;
@@ -109,7 +109,7 @@ void TestScene::axesAreThreePixelsWide()
 
 void TestScene::drawSceneErasesTrails()
 {
-    Canvas& canvas = controlsOf(*m_window).imgPaint->canvas();
+    Canvas& canvas = controlsOf(*m_window).scene->canvas();
     canvas.setPenColor(Qt::red);
     canvas.setPenWidth(4);
     canvas.moveTo({100, 100});
@@ -125,7 +125,7 @@ void TestScene::painterDrawsTheSceneWithoutAWindow()
 {
     // The background painted into a plain image, from a frame alone, is the
     // window's picture pixel for pixel; so is a trail drawn over both.
-    const QImage& shown = controlsOf(*m_window).imgPaint->canvasImage();
+    const QImage& shown = controlsOf(*m_window).scene->canvasImage();
     QImage image(shown.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     Canvas canvas(image, [](const QRect&) {});
@@ -145,28 +145,29 @@ void TestScene::painterDrawsTheSceneWithoutAWindow()
 
 void TestScene::numbers()
 {
+    const auto& numbers = controlsOf(*m_window).scene->numbers();
     QStringList texts;
-    for (QLabel* label : controlsOf(*m_window).scaleLabels)
-        texts << label->text();
+    for (const auto& number : numbers)
+        texts << number.text;
     QCOMPARE(texts, QStringList({"0", "2", "4", "6", "8", "10", "50", "100", "150", "200", "250",
                                  "300", "350", "400", "450", "500"}));
 
     // Under the ground line, centred on their ticks.
-    QLabel* fifty = controlsOf(*m_window).scaleLabels[6];
-    QCOMPARE(fifty->y(), 32 + 429 + 2);
-    QVERIFY(std::abs(fifty->geometry().center().x() - (56 + 127)) <= 1);
+    const QRect fifty = numbers[6].box;
+    QCOMPARE(fifty.y(), 32 + 429 + 2);
+    QVERIFY(std::abs(fifty.center().x() - (56 + 127)) <= 1);
 }
 
 void TestScene::heightNumbersAreRightAligned()
 {
-    QLabel* eight = controlsOf(*m_window).scaleLabels[4];
-    QLabel* ten = controlsOf(*m_window).scaleLabels[5];
-    QVERIFY(ten->x() < eight->x());
+    const QRect eight = controlsOf(*m_window).scene->numbers()[4].box;
+    const QRect ten = controlsOf(*m_window).scene->numbers()[5].box;
+    QVERIFY(ten.x() < eight.x());
     // Both end 2 px left of the axis.
-    QCOMPARE(ten->x() + ten->width(), 56 + 67 - 2);
-    QCOMPARE(eight->x() + eight->width(), 56 + 67 - 2);
+    QCOMPARE(ten.x() + ten.width(), 56 + 67 - 2);
+    QCOMPARE(eight.x() + eight.width(), 56 + 67 - 2);
     // Centred on their heights: 8 m is 320 px above the ground line.
-    QVERIFY(std::abs(eight->geometry().center().y() - (32 + 429 - 320)) <= 1);
+    QVERIFY(std::abs(eight.center().y() - (32 + 429 - 320)) <= 1);
 }
 
 void TestScene::saturatedConversion_data()

@@ -173,7 +173,7 @@ void TestScreens::nextScreenKeepsEverything()
     for (int tick = 0; tick < 20; ++tick)
         m_front->lesson().tick();
     m_front->lesson().togglePause();
-    const QImage picture = controls.imgPaint->canvasImage().copy();
+    const QImage picture = controls.scene->canvasImage().copy();
     const double t = m_front->lesson().shot().flight().t;
 
     pressNextScreen();
@@ -186,7 +186,7 @@ void TestScreens::nextScreenKeepsEverything()
     QCOMPARE(m_front->lesson().shot().state(), ShotState::Paused);
     // Exactly the same moment of the same flight.
     QCOMPARE(m_front->lesson().shot().flight().t, t);
-    QCOMPARE(controls.imgPaint->canvasImage(), picture);
+    QCOMPARE(controls.scene->canvasImage(), picture);
 
     // Flying on, it moves back with the clock running.
     m_front->lesson().togglePause();
@@ -275,14 +275,14 @@ void TestScreens::denserScreenKeepsLayout()
     m_front->lesson().fire();
     while (controlsOf(*m_front).tmrMain->isActive())
         m_front->lesson().tick();
-    const int trailBefore = orangePixels(controlsOf(*m_front).imgPaint->canvasImage());
+    const int trailBefore = orangePixels(controlsOf(*m_front).scene->canvasImage());
     QVERIFY(trailBefore > 0);
     pressNextScreen();
     QTRY_VERIFY(covers(kProjector));
     QCOMPARE(m_front->devicePixelRatioF(), 2.0);
     // The scene is drawn again at the new density, trail and all, not
     // stretched from the laptop's pixels: four device pixels for each.
-    const QImage& after = controlsOf(*m_front).imgPaint->canvasImage();
+    const QImage& after = controlsOf(*m_front).scene->canvasImage();
     QCOMPARE(after.devicePixelRatio(), 2.0);
     QCOMPARE(after.size(), controlsOf(*m_front).imgPaint->size() * 2);
     QVERIFY2(orangePixels(after) > 3 * trailBefore,

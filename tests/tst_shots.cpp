@@ -125,7 +125,7 @@ int TestShots::fire(int maxTicks, const std::function<void()>& inFlight)
 
 int TestShots::countColour(QRgb colour) const
 {
-    return pixelsOf(controlsOf(*m_window).imgPaint->canvasImage(), colour);
+    return pixelsOf(controlsOf(*m_window).scene->canvasImage(), colour);
 }
 
 void TestShots::stateTable_data()
@@ -175,7 +175,7 @@ void TestShots::defaultShotLands()
         ++tick;
     }
     QCOMPARE(tick, 112);
-    QCOMPARE(controlsOf(*m_window).shpMic->pos(), QPoint(386, 454));
+    QCOMPARE(controlsOf(*m_window).scene->ballBox().topLeft(), QPoint(386, 454));
     QCOMPARE(controlsOf(*m_window).lblDolet->text(), QStringLiteral("Dolet: s = 221,31 m"));
     QVERIFY(!controlsOf(*m_window).lblDolet->isHidden());
     QVERIFY(countColour(kOrange) > 300);
@@ -228,13 +228,14 @@ void TestShots::trailStaysInsideClip()
     controlsOf(*m_window).trbRychlost->setValue(2);
     // In the air the ball sits centred on the end of its trail, at heights
     // between two pixel rows too.
-    const QWidget* ball = controlsOf(*m_window).shpMic;
-    const Canvas& canvas = controlsOf(*m_window).imgPaint->canvas();
+    const SceneView* scene = controlsOf(*m_window).scene;
+    const Canvas& canvas = controlsOf(*m_window).scene->canvas();
     QString offTrail;
     int tick = 0;
     const auto ballOnTrail = [&] {
         ++tick;
-        const QPoint centre = ball->pos() + QPoint(ball->width() / 2, ball->height() / 2) -
+        const QRect ball = scene->ballBox();
+        const QPoint centre = ball.topLeft() + QPoint(ball.width() / 2, ball.height() / 2) -
                               m_window->frame().paintPos;
         if (offTrail.isEmpty() && centre != canvas.penPos())
             offTrail =
@@ -248,7 +249,7 @@ void TestShots::trailStaysInsideClip()
     QVERIFY(fire(100000, ballOnTrail) > 0);
     QVERIFY2(offTrail.isEmpty(), qPrintable(offTrail));
 
-    const QImage& image = controlsOf(*m_window).imgPaint->canvasImage();
+    const QImage& image = controlsOf(*m_window).scene->canvasImage();
     const int originX = m_window->frame().origin.x();
     const int originY = m_window->frame().origin.y();
     int trail = 0;
@@ -276,11 +277,11 @@ void TestShots::pauseResumesSameTrajectory()
     for (int i = 0; i < 40; ++i)
         m_window->lesson().tick();
     const double t = m_window->lesson().shot().flight().t;
-    const QPoint ball = controlsOf(*m_window).shpMic->pos();
+    const QPoint ball = controlsOf(*m_window).scene->ballBox().topLeft();
     m_window->lesson().togglePause();
     QTest::qWait(50); // the real timer stays quiet while paused
     QVERIFY(m_window->lesson().shot().flight().t == t);
-    QCOMPARE(controlsOf(*m_window).shpMic->pos(), ball);
+    QCOMPARE(controlsOf(*m_window).scene->ballBox().topLeft(), ball);
 
     m_window->lesson().togglePause();
     int tick = 40;
@@ -289,7 +290,7 @@ void TestShots::pauseResumesSameTrajectory()
         ++tick;
     }
     QCOMPARE(tick, 112);
-    QCOMPARE(controlsOf(*m_window).shpMic->pos(), QPoint(386, 454));
+    QCOMPARE(controlsOf(*m_window).scene->ballBox().topLeft(), QPoint(386, 454));
 
     m_window->lesson().togglePause();
     m_window->lesson().reset();
@@ -329,8 +330,8 @@ void TestShots::shotWithoutGravityStaysDefined()
     Shot shot = m_window->lesson().shot();
     shot.flight().t = time;
     const SceneGeometry::Frame frame = m_window->frame();
-    Canvas& canvas = controlsOf(*m_window).imgPaint->canvas();
-    const QSize ball = controlsOf(*m_window).shpMic->size();
+    Canvas& canvas = controlsOf(*m_window).scene->canvas();
+    const QSize ball = controlsOf(*m_window).scene->ballBox().size();
     int lastX = std::numeric_limits<int>::min();
     for (int tick = 0; tick < 5; ++tick) {
         const TickSample sample = shot.tick();
@@ -349,7 +350,7 @@ void TestShots::shotWithoutGravityStaysDefined()
 
     m_window->lesson().reset();
     QCOMPARE(state(), kSetup);
-    QCOMPARE(controlsOf(*m_window).shpMic->pos(), QPoint(116, 214));
+    QCOMPARE(controlsOf(*m_window).scene->ballBox().topLeft(), QPoint(116, 214));
     QCOMPARE(countColour(kOrange), 0);
 }
 
@@ -382,7 +383,8 @@ void TestShots::landingBeyondThePictureIsMarked()
     QCOMPARE(landings->shownTexts(), marked);
     // Each marker stands inside the picture, in its trail's colour, and
     // none covers another.
-    const QImage picture = controlsOf(*m_window).imgPaint->grab().toImage();
+    const QImage picture =
+        controlsOf(*m_window).scene->grab(controlsOf(*m_window).imgPaint->geometry()).toImage();
     for (int i = 0; i < marked.size(); ++i) {
         const QRect box = landings->markerRect(i);
         QVERIFY(picture.rect().contains(box));

@@ -67,7 +67,12 @@ private slots:
 private:
     TeachingViews& views() const { return *m_window->findChild<TeachingViews*>(); }
     QAction* action(const QString& name) const { return m_window->findChild<QAction*>(name); }
-    QImage picture() const { return controlsOf(*m_window).imgPaint->grab().toImage(); }
+    QImage picture() const
+    {
+        return controlsOf(*m_window)
+            .scene->grab(controlsOf(*m_window).imgPaint->geometry())
+            .toImage();
+    }
     int land();
 
     std::unique_ptr<TfrmMain> m_window;
@@ -201,8 +206,8 @@ void TestTeachingViews::solutionStaysClearOfTheControls()
     for (const QWidget* control : std::initializer_list<const QWidget*>{
              c.trbRychlost, c.Label1, c.imgVyklad, c.Image2, c.shpCenter})
         QVERIFY2(!panel.intersects(control->geometry()), qPrintable(control->objectName()));
-    for (const QLabel* number : c.scaleLabels)
-        QVERIFY2(!panel.intersects(number->geometry()), qPrintable(number->text()));
+    for (const auto& number : c.scene->numbers())
+        QVERIFY2(!panel.intersects(number.box), qPrintable(number.text));
     // Right of the vertical axis.
     QVERIFY(panel.left() > SceneGeometry::windowOrigin(m_window->frame()).x());
 }
@@ -247,10 +252,12 @@ void TestTeachingViews::droppedBallLandsOnTheSameTick()
     action("actVolnyPad")->trigger();
     QVERIFY(!views().droppedBallCentre());
     const SceneGeometry::Frame frame = m_window->frame();
-    const QPoint ground = SceneGeometry::controlPos(frame, 0.0, 0.0, c.shpMic->size()) -
-                          frame.paintPos + QPoint(c.shpMic->width() / 2, c.shpMic->height() / 2);
+    const QPoint ground = SceneGeometry::controlPos(frame, 0.0, 0.0, c.scene->ballBox().size()) -
+                          frame.paintPos +
+                          QPoint(c.scene->ballBox().width() / 2, c.scene->ballBox().height() / 2);
     const auto greyAt = [&](QPoint pixel) {
-        return c.imgPaint->grab(QRect(pixel, QSize(1, 1))).toImage().pixel(0, 0) == kGrey;
+        return c.scene->grab(QRect(pixel + c.imgPaint->pos(), QSize(1, 1))).toImage().pixel(0, 0) ==
+               kGrey;
     };
 
     m_window->lesson().fire();
@@ -264,9 +271,11 @@ void TestTeachingViews::droppedBallLandsOnTheSameTick()
         // landing tick, and not one tick before.
         if (!landed)
             QCOMPARE(views().droppedBallCentre()->y() + frame.paintPos.y(),
-                     c.shpMic->geometry().center().y());
+                     c.scene->ballBox().center().y());
         const QPoint centre = *views().droppedBallCentre();
-        QVERIFY(greyAt(centre));
+        // Grey wherever the cannon does not stand in front of it.
+        const bool behindCannon = c.scene->cannonBox().contains(centre + frame.paintPos);
+        QVERIFY(behindCannon || greyAt(centre));
         QCOMPARE(centre == ground, landed);
     }
     QVERIFY(ticks > 1);
@@ -308,12 +317,16 @@ void TestTeachingViews::marksOfTheDefaultShot()
         const int x = SceneGeometry::imageX(frame, 200.0 * t);
         const int y = SceneGeometry::imageY(frame, 6.0 - 9.8 / 2 * t * t);
         const QString at = QStringLiteral("mark %1 at (%2, %3)").arg(k).arg(x).arg(y);
+        // The last mark lies under the landed ball.
+        if (c.scene->ballBox().adjusted(-4, -4, 4, 4).contains(QPoint(x, y) + frame.paintPos))
+            continue;
         QVERIFY2(image.pixel(x, y) == kOrange, qPrintable(at));
         for (const QPoint ring : {QPoint(3, 0), QPoint(-3, 0), QPoint(0, 3), QPoint(0, -3)})
             QVERIFY2(dark(image.pixel(QPoint(x, y) + ring)), qPrintable(at));
-        // The same time on the dropped ball's path, where the ball lying on
-        // the ground does not cover it.
-        if (y < groundY - c.shpMic->height()) {
+        // The same time on the dropped ball's path, where neither the ball
+        // lying on the ground nor the cannon covers it.
+        if (y < groundY - c.scene->ballBox().height() &&
+            !c.scene->cannonBox().contains(QPoint(axisX, y) + frame.paintPos)) {
             QVERIFY2(image.pixel(axisX, y) == kOrange, qPrintable(at));
             QVERIFY2(dark(image.pixel(axisX + 3, y)), qPrintable(at));
         }
@@ -368,7 +381,7 @@ void TestTeachingViews::togglingMidFlightKeepsTheTiming()
         ++ticks;
     }
     QCOMPARE(ticks, 112);
-    QCOMPARE(controlsOf(*m_window).shpMic->pos(), QPoint(386, 454));
+    QCOMPARE(controlsOf(*m_window).scene->ballBox().topLeft(), QPoint(386, 454));
 }
 
 void TestTeachingViews::eachTickRepaintsWhatChanged_data()

@@ -146,7 +146,7 @@ void TestZoom::gridAtScaledPositions()
     QFETCH(double, k);
     Shown shown(QSize(1920, 1080));
     shown.main->setZoom(k);
-    const QImage& image = shown.controls().imgPaint->canvasImage();
+    const QImage& image = shown.controls().scene->canvasImage();
     QCOMPARE(image.size(), QSize(scaled(737, k), scaled(449, k)));
     // The 50-m line at 1× column 127 and the 5-m line at row 229, each
     // found within a device pixel of k times its place, equally thick.
@@ -178,7 +178,7 @@ void TestZoom::trailScalesItsWidth()
     shown.main->lesson().fire();
     shown.flyUntilLanded();
     // Across the nearly level start of the trail: 4 px at 1×, 4k at k.
-    const QImage& image = shown.controls().imgPaint->canvasImage();
+    const QImage& image = shown.controls().scene->canvasImage();
     const int x = scaled(67 + 20, k);
     int run = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -432,10 +432,14 @@ void TestZoom::zoomDuringFlightLandsOnItsTick()
     }
     QCOMPARE(flown, ticks);
     // The ball lies where it lies at 1×, k times as far in.
-    QCOMPARE(ZoomLayout::geometry(shown.controls().shpMic).topLeft(), QPoint(386, 454));
-    QCOMPARE(shown.controls().shpMic->pos(), QPoint(scaled(386, k), scaled(454, k)));
+    SceneView* scene = shown.controls().scene;
+    QCOMPARE(scene->ballBox().topLeft(), QPoint(386, 454));
+    // Drawn there: black at the centre of the ball's shown box.
+    const QPoint centre(scaled(386 + 7, k), scaled(454 + 7, k));
+    QCOMPARE(QColor(scene->grab(QRect(centre, QSize(1, 1))).toImage().pixel(0, 0)),
+             QColor(Qt::black));
     // Both halves of the trail are on the picture, the later at k.
-    const QImage& image = shown.controls().imgPaint->canvasImage();
+    const QImage& image = shown.controls().scene->canvasImage();
     const QPoint landing(scaled(386 - 56 + 5, k), scaled(454 - 32, k));
     bool trailNear = false;
     for (int d = -12; d <= 0 && !trailNear; ++d)
@@ -449,12 +453,12 @@ void TestZoom::backAtOneIsUnchanged()
     QVERIFY(QTest::qWaitForWindowExposed(&shown.back));
     shown.main->lesson().fire();
     shown.flyUntilLanded();
-    const QImage scene = shown.controls().imgPaint->canvasImage().copy();
+    const QImage scene = shown.controls().scene->canvasImage().copy();
     const QImage before = shown.main->grab().toImage();
     shown.main->setZoom(1.8);
     shown.main->setZoom(1.0);
     QCOMPARE(shown.main->geometry(), QRect(560, 240, 800, 600));
-    QCOMPARE(shown.controls().imgPaint->canvasImage(), scene);
+    QCOMPARE(shown.controls().scene->canvasImage(), scene);
     // Pixel for pixel, except where Fusion draws a slider's tick marks: their
     // shade depends on what its pixmap cache already holds, and a slider
     // resized by a single pixel, without any zoom, differs there too.

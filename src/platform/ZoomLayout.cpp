@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ZoomLayout.h"
 
+#include "scene/ZoomRule.h"
+
 #include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr const char* kProperty = "zorbaletZoomLayout";
@@ -72,11 +75,7 @@ void ZoomLayout::zoomPopup(QWidget* popup, double factor)
 
 QFont ZoomLayout::scaledFont(QFont font, double factor)
 {
-    if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, rounded(font.pixelSize() * factor)));
-    else
-        font.setPointSizeF(font.pointSizeF() * factor);
-    return font;
+    return ZoomRule::font(std::move(font), factor);
 }
 
 int ZoomLayout::scaled(const QWidget* widget, int base)
@@ -86,12 +85,7 @@ int ZoomLayout::scaled(const QWidget* widget, int base)
 
 QRect ZoomLayout::scaledRect(const QRect& base) const
 {
-    // Edges, not sizes, are rounded: neighbours that touch at 1× still touch,
-    // and no gap or overlap of a pixel opens between them.
-    const QPoint topLeft(rounded(base.left() * m_factor), rounded(base.top() * m_factor));
-    const QPoint pastEnd(rounded((base.right() + 1) * m_factor),
-                         rounded((base.bottom() + 1) * m_factor));
-    return {topLeft, pastEnd - QPoint(1, 1)};
+    return ZoomRule::rect(base, m_factor);
 }
 
 ZoomLayout::Base& ZoomLayout::baseOf(QWidget* widget)

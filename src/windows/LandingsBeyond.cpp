@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LandingsBeyond.h"
 
-#include "PictureControl.h"
+#include "SceneView.h"
 #include "model/NumberText.h"
 #include "platform/ZoomLayout.h"
 #include "scene/SceneLabel.h"
@@ -25,17 +25,17 @@ QString rangeText(double range)
 }
 } // namespace
 
-LandingsBeyond::LandingsBeyond(PictureControl* picture, FrameSource frame)
+LandingsBeyond::LandingsBeyond(SceneView* picture, FrameSource frame)
     : QObject(picture), m_picture(picture), m_frame(std::move(frame))
 {
-    m_picture->addOverlay([this](QPainter& painter) { paint(painter); });
+    m_picture->addLayer([this](QPainter& painter) { paint(painter); });
 }
 
 void LandingsBeyond::landed(double range, int colourIndex)
 {
     m_landings.append({range, colourIndex});
     if (SceneGeometry::imageX(m_frame(), range) > rightEdge())
-        m_picture->update();
+        m_picture->updatePicture();
 }
 
 void LandingsBeyond::clear()
@@ -43,12 +43,12 @@ void LandingsBeyond::clear()
     const bool shown = !beyond().isEmpty();
     m_landings.clear();
     if (shown)
-        m_picture->update();
+        m_picture->updatePicture();
 }
 
 int LandingsBeyond::rightEdge() const
 {
-    return ZoomLayout::geometry(m_picture).width() - kEdge;
+    return m_picture->pictureArea().width() - kEdge;
 }
 
 QList<LandingsBeyond::Landing> LandingsBeyond::beyond() const

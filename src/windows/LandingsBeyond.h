@@ -9,7 +9,7 @@
 
 #include <functional>
 
-class PictureControl;
+class SceneView;
 class QPainter;
 
 // Shots that land beyond the picture's right edge still show where: at the
@@ -24,7 +24,7 @@ class LandingsBeyond : public QObject
 public:
     using FrameSource = std::function<SceneGeometry::Frame()>;
 
-    LandingsBeyond(PictureControl* picture, FrameSource frame);
+    LandingsBeyond(SceneView* picture, FrameSource frame);
 
     // A shot has landed at this range with its trail in this colour.
     void landed(double range, int colourIndex);
@@ -46,7 +46,7 @@ private:
     QList<Landing> beyond() const;
     int rightEdge() const;
 
-    PictureControl* m_picture;
+    SceneView* m_picture;
     FrameSource m_frame;
     QList<Landing> m_landings;
 };

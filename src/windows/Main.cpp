@@ -2,6 +2,7 @@
 #include "Main.h"
 
 #include "Back.h"
+#include "SceneView.h"
 #include "ViewActions.h"
 #include "lesson/Lesson.h"
 #include "model/LaunchParameters.h"
@@ -40,8 +41,8 @@ TfrmMain::TfrmMain(QWidget* parent)
     for (QLabel* label : findChildren<QLabel*>())
         AutoSizeLabel::setText(label, label->text());
     setFixedSize(size());
+    m_scene = new SceneView(this, ui->imgPaint->geometry());
     followLesson();
-    createScaleLabels();
     stackControls();
     describeParts();
     createViewActions();
@@ -78,29 +79,16 @@ TfrmMain::~TfrmMain()
     // copy the sound was played from.
     m_lesson->blockSignals(true);
     m_narration->stop();
-    for (QLabel*& label : m_scaleLabels) {
-        delete label;
-        label = nullptr;
-    }
-}
-
-void TfrmMain::createScaleLabels()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(19); // 14 points at 96 dots an inch
-    int number = 0;
-    for (QLabel*& label : m_scaleLabels) {
-        label = new QLabel(this);
-        label->setObjectName(QStringLiteral("lblScale%1").arg(number++));
-        label->setFont(font);
-        label->show();
-    }
 }
 
 void TfrmMain::stackControls()
 {
-    // Labels and pictures are painted in the order they were made, the scale
-    // numbers over them all; the inputs lie above every one of those.
+    // The scene lies beneath everything but the height's caption, which the
+    // cannon at its lowest reaches into and has always covered; labels and
+    // pictures are painted in the order they were made, and the inputs lie
+    // above every one of those.
+    for (QWidget* caption : std::initializer_list<QWidget*>{ui->Label4, ui->Label7})
+        caption->stackUnder(m_scene);
     for (QWidget* input :
          std::initializer_list<QWidget*>{ui->trbH0, ui->btnHodit, ui->trbV0, ui->trbG, ui->btnPauza,
                                          ui->btnReset, ui->imgVyklad, ui->trbRychlost})
@@ -112,11 +100,12 @@ void TfrmMain::FormCreate()
     // Qt paints every window through an off-screen buffer already.
     m_frame.paintPos = ui->imgPaint->pos();
     m_frame.origin = SceneGeometry::originFromMarker(ui->shpCenter->geometry(), m_frame.paintPos);
+    m_frame.xScale = SceneGeometry::defaultXScale();
+    m_scene->setFrame(m_frame);
     trbH0Change();
     trbV0Change();
     trbGChange();
     trbRychlostChange();
-    m_frame.xScale = SceneGeometry::defaultXScale();
     DrawScene();
 }
 

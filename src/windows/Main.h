@@ -6,7 +6,6 @@
 
 #include <QWidget>
 
-#include <array>
 #include <memory>
 
 class QLabel;
@@ -17,6 +16,7 @@ class ViewActions;
 class Narration;
 class LandingsBeyond;
 class PredictionView;
+class SceneView;
 class ShotTableWindow;
 class TeachingViews;
 class ZoomLayout;
@@ -84,7 +84,6 @@ private:
     void shotLanded();
     void shotPausedOrResumed();
     void shotCleared();
-    void createScaleLabels();
     void prepareCommentary();
     // Where the captions stand: above the ground line, right of the axis.
     void placeCaptions();
@@ -115,10 +114,8 @@ private:
     std::unique_ptr<Ui::TfrmMain> ui;
     Lesson* m_lesson = nullptr;
     SceneGeometry::Frame m_frame;
-    // The axes' numbers, heights first.
-    std::array<QLabel*,
-               SceneGeometry::kExtent.heightNumbers() + SceneGeometry::kExtent.distanceNumbers>
-        m_scaleLabels{};
+    // The picture, the ball, the cannon and the axes' numbers.
+    SceneView* m_scene = nullptr;
     QLabel* m_pauseNews = nullptr; // tells screen readers the pause button's new text
 
     // The spoken explanation behind the loudspeaker.

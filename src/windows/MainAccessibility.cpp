@@ -5,6 +5,8 @@
 // decorate or repeat are left out.
 #include "Main.h"
 
+#include "SceneView.h"
+
 #include "lesson/Lesson.h"
 #include "model/GraphText.h"
 #include "model/LaunchParameters.h"
@@ -43,8 +45,8 @@ void TfrmMain::describeParts()
                                                              ui->Label2, ui->Label3, ui->shpCenter,
                                                              ui->imgVykladOff, ui->imgVykladOn})
         AccessibleParts::hide(repeated);
-    for (QLabel* number : m_scaleLabels)
-        AccessibleParts::hide(number);
+    // The picture's parts are told by the graph.
+    AccessibleParts::hide(m_scene);
 
     AccessibleParts::setRole(ui->imgPaint, QAccessible::Chart);
     AccessibleParts::setDescription(ui->imgPaint, [this] {
@@ -52,8 +54,6 @@ void TfrmMain::describeParts()
                                    SceneGeometry::kExtent.heightMetres, m_lesson->log().shots());
     });
     AccessibleParts::setRole(ui->Image3, QAccessible::Heading);
-    AccessibleParts::setRole(ui->imgPanacek, QAccessible::Graphic);
-    AccessibleParts::setRole(ui->shpMic, QAccessible::Graphic);
 
     // The loudspeaker and the close glyph act on a press, as on a click,
     // and stay out of the tab chain (F1 plays the explanation).

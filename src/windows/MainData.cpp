@@ -4,6 +4,7 @@
 #include "LandingsBeyond.h"
 #include "Main.h"
 #include "PredictionView.h"
+#include "SceneView.h"
 #include "ShotTableWindow.h"
 #include "ViewActions.h"
 #include "lesson/Lesson.h"
@@ -29,8 +30,8 @@ void TfrmMain::createDataViews()
     connect(table, &QAction::toggled, this, &TfrmMain::showShotTable);
 
     // Beneath the prediction's flag and result, which are drawn after it.
-    m_landingsBeyond = new LandingsBeyond(ui->imgPaint, [this] { return m_frame; });
-    m_prediction = new PredictionView(ui->imgPaint, this, [this] { return m_frame; });
+    m_landingsBeyond = new LandingsBeyond(m_scene, [this] { return m_frame; });
+    m_prediction = new PredictionView(m_scene, ui->imgPaint, this, [this] { return m_frame; });
     QAction* predict = m_views->add(ViewActions::Id::Prediction, QStringLiteral("Odhad dopadu…"),
                                     QKeySequence(Qt::Key_O), false);
     connect(predict, &QAction::triggered, m_prediction, &PredictionView::openDialog);

@@ -5,6 +5,7 @@
 
 #include "LandingsBeyond.h"
 #include "PredictionView.h"
+#include "SceneView.h"
 #include "lesson/Lesson.h"
 #include "platform/AutoSizeLabel.h"
 #include "platform/ZoomLayout.h"
@@ -75,7 +76,7 @@ void TfrmMain::shotFired(bool pictureCleared)
     if (!m_prediction->answerPending())
         announceRange();
     showState();
-    ScenePainter::startTrail(ui->imgPaint->canvas(), m_frame, flight.h0);
+    ScenePainter::startTrail(m_scene->canvas(), m_frame, flight.h0);
     // The colours start over: the picture is cleared. The stroke the first
     // tick then draws up the vertical axis lies outside the clip.
     if (pictureCleared) {
@@ -87,19 +88,16 @@ void TfrmMain::shotFired(bool pictureCleared)
 
 void TfrmMain::shotTicked(const TickSample& sample)
 {
-    const QSize ball = ZoomLayout::geometry(ui->shpMic).size();
-    ZoomLayout::move(ui->shpMic, SceneGeometry::controlPos(m_frame, sample.s, sample.h, ball));
-    ScenePainter::extendTrail(ui->imgPaint->canvas(), m_frame, m_lesson->log().trailIndex(),
-                              sample.s, sample.h);
+    m_scene->moveBall(sample.s, sample.h);
+    ScenePainter::extendTrail(m_scene->canvas(), m_frame, m_lesson->log().trailIndex(), sample.s,
+                              sample.h);
 }
 
 void TfrmMain::shotLanded()
 {
     showState();
     // On the exact landing point, centred on the ground line.
-    const QSize ball = ZoomLayout::geometry(ui->shpMic).size();
-    ZoomLayout::move(ui->shpMic, SceneGeometry::controlPos(
-                                     m_frame, m_lesson->launch().landingDistance(), 0.0, ball));
+    m_scene->moveBall(m_lesson->launch().landingDistance(), 0.0);
     const LoggedShot& shot = m_lesson->log().shots().constLast();
     if (shot.range)
         m_landingsBeyond->landed(*shot.range, shot.colourIndex);

@@ -3,6 +3,7 @@
 // window's controls they follow.
 #include "Main.h"
 
+#include "SceneView.h"
 #include "views/TeachingViews.h"
 
 #include "ui_frmMain.h"
@@ -23,5 +24,5 @@ void TfrmMain::createTeachingViews()
         below = std::max(below, control->geometry().bottom());
     const QPoint corner(ui->imgPaint->geometry().right() - kPanelGap, below + kPanelGap);
     m_teaching = new TeachingViews(this, *m_views, *m_lesson,
-                                   {ui->imgPaint, &m_frame, ui->shpMic->size(), corner});
+                                   {m_scene, &m_frame, m_scene->ballBox().size(), corner});
 }

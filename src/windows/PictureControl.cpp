@@ -53,8 +53,6 @@ void PictureControl::sizeToPicture()
 
 QPixmap PictureControl::picture() const
 {
-    if (m_canvas)
-        return QPixmap::fromImage(m_image);
     if (!m_svg)
         return m_pixmap;
     QPixmap pixmap(naturalSize());
@@ -64,52 +62,11 @@ QPixmap PictureControl::picture() const
     return pixmap;
 }
 
-qreal PictureControl::canvasRatio() const
-{
-    // Drawn at the screen's full density and the window's zoom; at a ratio
-    // of 1 every logical pixel is one image pixel.
-    return devicePixelRatioF() * ZoomLayout::factor(this);
-}
-
-Canvas& PictureControl::canvas()
-{
-    if (!m_canvas) {
-        m_canvas = std::make_unique<Canvas>(
-            m_image, ZoomLayout::geometry(this).size(), canvasRatio(), [this](const QRect& r) {
-                update(QRectF(r.topLeft() / devicePixelRatioF(), r.size() / devicePixelRatioF())
-                           .toAlignedRect());
-            });
-    }
-    return *m_canvas;
-}
-
-bool PictureControl::event(QEvent* event)
-{
-    // On a screen of another density the canvas draws its strokes again at
-    // the new one, as it does on a zoom; the bitmaps follow on their own.
-    if (event->type() == QEvent::ScreenChangeInternal && m_canvas)
-        m_canvas->setRatio(canvasRatio());
-    return QWidget::event(event);
-}
-
-void PictureControl::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    if (m_canvas)
-        m_canvas->setRatio(canvasRatio());
-}
-
-void PictureControl::paintEvent(QPaintEvent* event)
+void PictureControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const double zoom = ZoomLayout::factor(this);
-    if (m_canvas) {
-        // One image pixel to one device pixel, however the window is zoomed.
-        const QRect dirty = event->rect();
-        const qreal density = devicePixelRatioF();
-        painter.drawImage(dirty, m_image,
-                          QRectF(dirty.topLeft() * density, dirty.size() * density));
-    } else if (m_svg) {
+    if (m_svg) {
         m_svg->render(&painter, QRectF(QPointF(0, 0), naturalSize() * zoom));
     } else if (zoom == 1.0) {
         painter.drawPixmap(0, 0, m_pixmap);
@@ -117,17 +74,6 @@ void PictureControl::paintEvent(QPaintEvent* event)
         paintZoomedText(painter);
     } else {
         painter.drawPixmap(QPointF(0, 0), zoomedPixmap(zoom));
-    }
-    // The region being repainted, as the painter's own clip, so that an
-    // overlay can leave out what lies elsewhere; it draws the same pixels.
-    if (!m_overlays.empty())
-        painter.setClipRegion(event->region());
-    // Views over the picture draw in its base pixels.
-    painter.scale(zoom, zoom);
-    for (const Overlay& overlay : m_overlays) {
-        painter.save();
-        overlay(painter);
-        painter.restore();
     }
 }
 
@@ -169,12 +115,6 @@ QPixmap PictureControl::zoomedPixmap(double zoom)
         m_zoomed.setDevicePixelRatio(density);
     }
     return m_zoomed;
-}
-
-void PictureControl::addOverlay(Overlay overlay)
-{
-    m_overlays.push_back(std::move(overlay));
-    update();
 }
 
 void PictureControl::mouseReleaseEvent(QMouseEvent* event)

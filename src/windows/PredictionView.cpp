@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PredictionView.h"
 
-#include "PictureControl.h"
 #include "PredictionDialog.h"
+#include "SceneView.h"
 #include "model/PredictionText.h"
 #include "platform/ZoomLayout.h"
 #include "scene/SceneLabel.h"
@@ -34,10 +34,12 @@ QSize boxFor(const QFontMetrics& metrics, const QString& text)
 
 } // namespace
 
-PredictionView::PredictionView(PictureControl* picture, QWidget* window, FrameSource frame)
-    : QObject(window), m_picture(picture), m_window(window), m_frame(std::move(frame))
+PredictionView::PredictionView(SceneView* scene, QWidget* picture, QWidget* window,
+                               FrameSource frame)
+    : QObject(window), m_scene(scene), m_picture(picture), m_window(window),
+      m_frame(std::move(frame))
 {
-    m_picture->addOverlay([this](QPainter& painter) { paint(painter); });
+    m_scene->addLayer([this](QPainter& painter) { paint(painter); });
     // Labels over the scene pass their clicks to the window, not the picture.
     m_picture->installEventFilter(this);
     m_window->installEventFilter(this);
@@ -151,7 +153,7 @@ bool PredictionView::answerPending() const
 void PredictionView::changed()
 {
     emit pendingChanged();
-    m_picture->update();
+    m_scene->updatePicture();
 }
 
 QPoint PredictionView::flagFoot() const
@@ -166,9 +168,9 @@ QRect PredictionView::resultRect() const
 {
     if (!m_flag || !m_resultShown)
         return {};
-    const QFontMetrics metrics(SceneLabel::font(m_picture->font(), 13, false), m_picture);
+    const QFontMetrics metrics(SceneLabel::font(m_scene->font(), 13, false), m_scene);
     const QPoint foot = flagFoot();
-    const int right = ZoomLayout::geometry(m_picture).width() - kEdge;
+    const int right = m_scene->pictureArea().width() - kEdge;
     const bool beyond = foot.x() + kPoleWidth > right;
     QRect box(QPoint(), boxFor(metrics, m_result));
     box.moveBottom(foot.y() - kPole - kPadding);
@@ -185,9 +187,9 @@ void PredictionView::paint(QPainter& painter) const
         return;
     painter.setRenderHint(QPainter::Antialiasing);
     const QPoint foot = flagFoot();
-    const int right = ZoomLayout::geometry(m_picture).width() - kEdge;
-    const QFont font = SceneLabel::font(m_picture->font(), 12, true);
-    const QFontMetrics metrics(font, m_picture);
+    const int right = m_scene->pictureArea().width() - kEdge;
+    const QFont font = SceneLabel::font(m_scene->font(), 12, true);
+    const QFontMetrics metrics(font, m_scene);
     painter.setFont(font);
     const QString label = PredictionText::flagLabel(*m_flag);
     QRect labelBox(QPoint(), boxFor(metrics, label));
@@ -229,7 +231,7 @@ void PredictionView::paint(QPainter& painter) const
     SceneLabel::draw(painter, labelBox, label, SceneLabel::kBackground, kPoleColour);
 
     if (m_resultShown) {
-        painter.setFont(SceneLabel::font(m_picture->font(), 13, false));
+        painter.setFont(SceneLabel::font(m_scene->font(), 13, false));
         SceneLabel::draw(painter, resultRect(), m_result, kResultBackground, Qt::white);
     }
 }

@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-class PictureControl;
+class SceneView;
 class PredictionDialog;
 class QPainter;
 class QWidget;
@@ -28,7 +28,9 @@ class PredictionView : public QObject
 public:
     using FrameSource = std::function<SceneGeometry::Frame()>;
 
-    PredictionView(PictureControl* picture, QWidget* window, FrameSource frame);
+    // The flag and the result are drawn on the scene; clicks come from the
+    // picture's place on the window.
+    PredictionView(SceneView* scene, QWidget* picture, QWidget* window, FrameSource frame);
     ~PredictionView() override;
 
     // Asks for the range; while the dialog is open a click on the scene
@@ -75,7 +77,8 @@ private:
     void setArmed(bool armed);
     void changed();
 
-    PictureControl* m_picture;
+    SceneView* m_scene;
+    QWidget* m_picture;
     QWidget* m_window;
     FrameSource m_frame;
     QPointer<PredictionDialog> m_dialog;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/TeachingViews.h"
 
-#include "PictureControl.h"
+#include "SceneView.h"
 #include "ViewActions.h"
 #include "lesson/Lesson.h"
 #include "model/NumberText.h"
@@ -136,7 +136,7 @@ TeachingViews::TeachingViews(QWidget* window, ViewActions& views, Lesson& lesson
     m_solutionText->setAccessibleName(QStringLiteral("Výpočet"));
     m_solutionText->hide();
 
-    m_scene.picture->addOverlay([this](QPainter& painter) { paint(painter); });
+    m_scene.picture->addLayer([this](QPainter& painter) { paint(painter); });
 }
 
 TeachingViews::~TeachingViews() = default;
@@ -163,7 +163,7 @@ void TeachingViews::ticked(const TickSample& sample)
         changed += marksRegion(before, sample.landed ? std::numeric_limits<double>::infinity()
                                                      : m_sampleTime);
     if (!changed.isEmpty())
-        m_scene.picture->update(ZoomLayout::shownArea(m_scene.picture, changed));
+        m_scene.picture->updatePicture(changed);
 }
 
 QRect TeachingViews::droppedBallRect(double time) const
@@ -266,7 +266,7 @@ const FormulaText& TeachingViews::formula() const
 
 void TeachingViews::repaint() const
 {
-    m_scene.picture->update();
+    m_scene.picture->updatePicture();
 }
 
 const LoggedShot* TeachingViews::currentShot() const
@@ -278,8 +278,7 @@ const LoggedShot* TeachingViews::currentShot() const
 
 double TeachingViews::visibleDistance() const
 {
-    return SceneGeometry::distanceAtImageX(*m_scene.frame,
-                                           ZoomLayout::geometry(m_scene.picture).width());
+    return SceneGeometry::distanceAtImageX(*m_scene.frame, m_scene.picture->pictureArea().width());
 }
 
 QStringList TeachingViews::solutionLines() const
@@ -427,7 +426,8 @@ void TeachingViews::paintLegend(QPainter& painter) const
     // the marks' ticks on the ground line.
     const int left = imageX(*m_scene.frame, 0.0) + m_scene.ballSize.width() / 2 + kLegendGap;
     const int bottom = imageY(*m_scene.frame, 0.0) - kAxisHalf - kGroundTick - kLegendGap;
-    if (!touchesClip(painter, QRect(left, bottom - height, m_scene.picture->width(), height)))
+    if (!touchesClip(painter,
+                     QRect(left, bottom - height, m_scene.picture->pictureArea().width(), height)))
         return;
     const QString legend = marksLegend();
     if (legend.isEmpty())

@@ -14,7 +14,7 @@
 #include <memory>
 #include <optional>
 
-class PictureControl;
+class SceneView;
 class QAction;
 class QLabel;
 class QPainter;
@@ -42,7 +42,7 @@ class TeachingViews : public QObject
 public:
     struct Scene
     {
-        PictureControl* picture;
+        SceneView* picture;
         const SceneGeometry::Frame* frame;
         QSize ballSize;     // of the fired ball
         QPoint panelCorner; // the worked solution's top-right, window coordinates

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scene/SceneRenderer.h"
+
+#include "model/NumberText.h"
+#include "scene/ZoomRule.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QRegion>
+#include <QSvgRenderer>
+
+#include <algorithm>
+
+using SceneGeometry::controlPos;
+
+namespace {
+constexpr int kNumberGap = 2;  // between an axis and its numbers
+constexpr int kCannonLeft = 2; // the cannon's left edge, window pixels
+constexpr int kMuzzleDrop = 4; // the cannon's top above the ball's
+
+// The size a line of text takes in the font, as a label sized to it has.
+QSize textSize(const QFontMetrics& metrics, const QString& text)
+{
+    return metrics.size(0, text);
+}
+
+void paintPicture(QPainter& painter, const SceneRenderer::Scene& scene, double zoom,
+                  const QRegion& dirty)
+{
+    const QRect shown = ZoomRule::rect(QRect(scene.frame.paintPos, scene.pictureSize), zoom);
+    const QRect area = dirty.boundingRect().intersected(shown);
+    if (area.isEmpty())
+        return;
+    if (scene.picture) {
+        // One image pixel to one device pixel, however the window is zoomed.
+        const qreal density = painter.device()->devicePixelRatioF();
+        const QRect inside = area.translated(-shown.topLeft());
+        painter.drawImage(area, *scene.picture,
+                          QRectF(inside.topLeft() * density, inside.size() * density));
+    }
+    if (!scene.layers || scene.layers->empty())
+        return;
+    painter.save();
+    // What lies elsewhere is left out by the painter's own clip.
+    painter.setClipRegion(dirty.intersected(shown));
+    painter.translate(shown.topLeft());
+    painter.scale(zoom, zoom);
+    for (const SceneRenderer::Layer& layer : *scene.layers) {
+        painter.save();
+        layer(painter);
+        painter.restore();
+    }
+    painter.restore();
+}
+
+void paintBall(QPainter& painter, const SceneRenderer::Scene& scene, double zoom,
+               const QRegion& dirty)
+{
+    const QRect shown = ZoomRule::rect(scene.ball, zoom);
+    if (!dirty.intersects(shown))
+        return;
+    painter.save();
+    painter.setClipRect(shown);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(scene.ballColour);
+    const qreal diameter = std::min(shown.width(), shown.height());
+    painter.drawEllipse(QRectF(shown.x() + (shown.width() - diameter) / 2.0,
+                               shown.y() + (shown.height() - diameter) / 2.0, diameter, diameter));
+    painter.restore();
+}
+
+void paintCannon(QPainter& painter, const SceneRenderer::Scene& scene, double zoom,
+                 const QRegion& dirty)
+{
+    const QRect shown = ZoomRule::rect(scene.cannon, zoom);
+    if (!scene.cannonDrawing || !dirty.intersects(shown))
+        return;
+    painter.save();
+    painter.setClipRect(shown);
+    scene.cannonDrawing->render(&painter,
+                                QRectF(shown.topLeft(), QSizeF(scene.cannon.size()) * zoom));
+    painter.restore();
+}
+
+void paintNumbers(QPainter& painter, const SceneRenderer::Scene& scene, double zoom,
+                  const QRegion& dirty)
+{
+    const QFont font = ZoomRule::font(scene.numberFont, zoom);
+    painter.setFont(font);
+    painter.setPen(scene.ink);
+    const QFontMetrics metrics(font, painter.device());
+    for (const SceneRenderer::AxisNumber& number : scene.numbers) {
+        QRect shown = ZoomRule::rect(number.box, zoom);
+        // Hinted at its own size a zoomed number may be a pixel wider.
+        shown.setWidth(std::max(shown.width(), metrics.horizontalAdvance(number.text)));
+        if (dirty.intersects(shown))
+            painter.drawText(shown, Qt::AlignLeft | Qt::AlignVCenter, number.text);
+    }
+}
+} // namespace
+
+namespace SceneRenderer {
+
+std::vector<AxisNumber> axisNumbers(const SceneGeometry::Frame& frame, const QFont& font)
+{
+    const SceneGeometry::Extent& extent = SceneGeometry::kExtent;
+    const QFontMetrics metrics(font);
+    const QPoint origin = SceneGeometry::windowOrigin(frame);
+    std::vector<AxisNumber> numbers;
+    for (int i = 0; i < extent.heightNumbers(); ++i) {
+        const int metres = i * extent.heightNumberStep;
+        const QString text = NumberText::integer(metres);
+        const QSize size = textSize(metrics, text);
+        numbers.push_back({QRect(QPoint(origin.x() - kNumberGap - size.width(),
+                                        controlPos(frame, 0.0, metres, size).y()),
+                                 size),
+                           text});
+    }
+    for (int n = 1; n <= extent.distanceNumbers; ++n) {
+        const double metres = n * extent.tickDistance;
+        const QString text = NumberText::general(metres);
+        const QSize size = textSize(metrics, text);
+        numbers.push_back(
+            {QRect(QPoint(controlPos(frame, metres, 0.0, size).x(), origin.y() + kNumberGap), size),
+             text});
+    }
+    return numbers;
+}
+
+QRect ballBox(const SceneGeometry::Frame& frame, QSize size, double s, double h)
+{
+    return {controlPos(frame, s, h, size), size};
+}
+
+QRect cannonBox(const QRect& ballAtRest, QSize size)
+{
+    return {QPoint(kCannonLeft, ballAtRest.y() - kMuzzleDrop), size};
+}
+
+void paint(QPainter& painter, const Scene& scene, double zoom, const QRegion& dirty)
+{
+    paintPicture(painter, scene, zoom, dirty);
+    paintBall(painter, scene, zoom, dirty);
+    paintCannon(painter, scene, zoom, dirty);
+    paintNumbers(painter, scene, zoom, dirty);
+}
+
+} // namespace SceneRenderer

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/SceneGeometry.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QImage;
+class QPainter;
+class QRegion;
+class QSvgRenderer;
+
+// The whole scene in one pass, onto any paint device: the retained picture
+// of the grid, the axes and the trails; the view layers over it; the ball;
+// the cannon, whose muzzle covers the ball at rest; and the axes' numbers
+// over everything. Places are given in the window's base pixels and shown at
+// the window's zoom by the same rule as its widgets.
+namespace SceneRenderer {
+
+// A number beside an axis, and where its text box stands.
+struct AxisNumber
+{
+    QRect box;
+    QString text;
+};
+
+// Something drawn over the picture, in the picture's base pixels, clipped
+// to the picture.
+using Layer = std::function<void(QPainter&)>;
+
+struct Scene
+{
+    SceneGeometry::Frame frame;
+    // Grid, axes and trails at frame.paintPos; its device pixel ratio is the
+    // window's zoom times the screen's density.
+    const QImage* picture = nullptr;
+    QSize pictureSize;
+    const std::vector<Layer>* layers = nullptr;
+    QRect ball;
+    QColor ballColour = Qt::black;
+    QRect cannon;
+    QSvgRenderer* cannonDrawing = nullptr;
+    std::vector<AxisNumber> numbers;
+    QFont numberFont;
+    QColor ink = Qt::black;
+};
+
+// The numbers every 2 m up the vertical axis, right-aligned beside it, and
+// every 50 m along the ground line, centred under their ticks.
+std::vector<AxisNumber> axisNumbers(const SceneGeometry::Frame& frame, const QFont& font);
+// The ball of this size centred on (s, h).
+QRect ballBox(const SceneGeometry::Frame& frame, QSize size, double s, double h);
+// The cannon stands at a fixed distance from the axis; its muzzle follows the
+// ball at rest up and down.
+QRect cannonBox(const QRect& ballAtRest, QSize size);
+
+// The part of the scene inside dirty (shown pixels) at the given zoom.
+void paint(QPainter& painter, const Scene& scene, double zoom, const QRegion& dirty);
+
+} // namespace SceneRenderer

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SceneView.h"
+
+#include "platform/ZoomLayout.h"
+#include "scene/ZoomRule.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <utility>
+
+namespace {
+constexpr QSize kBallSize(15, 15);
+constexpr int kNumberPixels = 19; // 14 points at 96 dots an inch
+} // namespace
+
+SceneView::SceneView(QWidget* window, const QRect& pictureArea)
+    : QWidget(window), m_pictureArea(pictureArea),
+      m_cannon(std::make_unique<QSvgRenderer>(QStringLiteral(":/images/cannon.svg")))
+{
+    setObjectName(QStringLiteral("scene"));
+    // Clicks, the pointer's shape and screen readers belong to the parts
+    // above, the picture's among them.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(QRect(QPoint(0, 0), window->size()));
+    lower();
+    m_scene.layers = &m_layers;
+    m_scene.pictureSize = pictureArea.size();
+    m_scene.cannonDrawing = m_cannon.get();
+    m_scene.ball = QRect(QPoint(), kBallSize);
+    m_scene.cannon = QRect(QPoint(), m_cannon->defaultSize());
+}
+
+SceneView::~SceneView() = default;
+
+double SceneView::zoom() const
+{
+    return ZoomLayout::factor(this);
+}
+
+qreal SceneView::canvasRatio() const
+{
+    // Drawn at the screen's full density and the window's zoom; at a ratio
+    // of 1 every logical pixel is one image pixel.
+    return devicePixelRatioF() * zoom();
+}
+
+Canvas& SceneView::canvas()
+{
+    if (!m_canvas) {
+        m_canvas = std::make_unique<Canvas>(
+            m_image, m_pictureArea.size(), canvasRatio(), [this](const QRect& r) {
+                const qreal density = devicePixelRatioF();
+                const QPoint corner = ZoomRule::rect(m_pictureArea, zoom()).topLeft();
+                update(QRectF(r.topLeft() / density, r.size() / density)
+                           .toAlignedRect()
+                           .translated(corner));
+            });
+        m_scene.picture = &m_image;
+    }
+    return *m_canvas;
+}
+
+void SceneView::setFrame(const SceneGeometry::Frame& frame)
+{
+    m_scene.frame = frame;
+    // The numbers' face, as the window has it at 1×.
+    QFont numbers(QStringLiteral("Arial"));
+    numbers.setPixelSize(kNumberPixels);
+    m_scene.numberFont = numbers.resolve(ZoomLayout::font(this));
+    m_scene.numbers = SceneRenderer::axisNumbers(frame, m_scene.numberFont);
+    m_scene.ink = palette().color(QPalette::WindowText);
+    update();
+}
+
+void SceneView::addLayer(Layer layer)
+{
+    m_layers.push_back(std::move(layer));
+    updatePicture();
+}
+
+void SceneView::updatePicture()
+{
+    updateBase(m_pictureArea);
+}
+
+void SceneView::updatePicture(const QRegion& changed)
+{
+    for (const QRect& part : changed)
+        updateBase(part.translated(m_pictureArea.topLeft()).intersected(m_pictureArea));
+}
+
+void SceneView::updateBase(const QRect& base)
+{
+    if (base.isEmpty())
+        return;
+    // A pixel more around the zoomed area: what an edge rounds to may lie
+    // just beside it.
+    const QRect shown = ZoomRule::rect(base, zoom());
+    update(zoom() == 1.0 ? shown : shown.adjusted(-1, -1, 1, 1));
+}
+
+void SceneView::moveBall(double s, double h)
+{
+    const QRect before = m_scene.ball;
+    m_scene.ball = SceneRenderer::ballBox(m_scene.frame, m_scene.ball.size(), s, h);
+    if (m_scene.ball == before)
+        return;
+    updateBase(before);
+    updateBase(m_scene.ball);
+}
+
+void SceneView::placeCannon(double h)
+{
+    moveBall(0.0, h);
+    const QRect before = m_scene.cannon;
+    m_scene.cannon = SceneRenderer::cannonBox(m_scene.ball, m_scene.cannon.size());
+    if (m_scene.cannon == before)
+        return;
+    updateBase(before);
+    updateBase(m_scene.cannon);
+}
+
+bool SceneView::event(QEvent* event)
+{
+    // On a screen of another density the picture is drawn again at the new
+    // one, as it is on a zoom.
+    if (event->type() == QEvent::ScreenChangeInternal && m_canvas)
+        m_canvas->setRatio(canvasRatio());
+    return QWidget::event(event);
+}
+
+void SceneView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_canvas)
+        m_canvas->setRatio(canvasRatio());
+}
+
+void SceneView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    m_scene.ink = palette().color(QPalette::WindowText);
+    SceneRenderer::paint(painter, m_scene, zoom(), event->region());
+}

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The scene drawn by hand onto a plain image, with no window: every part
+// lands in its box at any zoom, the views stay on the picture, and a repaint
+// of one part leaves the rest alone.
+#include "scene/SceneRenderer.h"
+#include "scene/ZoomRule.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+#include <QTest>
+
+namespace {
+const QRgb kWindow = qRgb(0xFF, 0xFF, 0xFF);
+const QRgb kPicture = qRgb(0xF7, 0xF7, 0xEF);
+const QRgb kLayer = qRgb(0xFF, 0x00, 0x00);
+constexpr QSize kWindowSize(800, 600);
+const QRect kPictureArea(56, 32, 737, 449);
+
+SceneGeometry::Frame frame()
+{
+    SceneGeometry::Frame frame;
+    frame.paintPos = kPictureArea.topLeft();
+    frame.origin = QPoint(67, 429);
+    frame.xScale = SceneGeometry::defaultXScale();
+    return frame;
+}
+
+// The retained picture at the zoom's ratio, all one colour.
+QImage pictureAt(double zoom)
+{
+    QImage picture(ZoomRule::rect(QRect(QPoint(0, 0), kPictureArea.size()), zoom).size(),
+                   QImage::Format_RGB32);
+    picture.fill(kPicture);
+    picture.setDevicePixelRatio(zoom);
+    return picture;
+}
+
+int darkPixels(const QImage& image, const QRect& area)
+{
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+    return dark;
+}
+} // namespace
+
+class TestSceneRenderer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyPartInItsBox_data();
+    void everyPartInItsBox();
+    void layersStayOnThePicture();
+    void onlyWhatChangedIsPainted();
+};
+
+void TestSceneRenderer::everyPartInItsBox_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("1.25x") << 1.25;
+    QTest::newRow("3.6x, a 4K panel") << 3.6;
+}
+
+void TestSceneRenderer::everyPartInItsBox()
+{
+    QFETCH(double, zoom);
+    const QImage picture = pictureAt(zoom);
+    SceneRenderer::Scene scene;
+    scene.frame = frame();
+    scene.picture = &picture;
+    scene.pictureSize = kPictureArea.size();
+    scene.ball = SceneRenderer::ballBox(scene.frame, QSize(15, 15), 250.0, 5.0);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(19);
+    scene.numberFont = font;
+    scene.numbers = SceneRenderer::axisNumbers(scene.frame, font);
+
+    QImage shown(ZoomRule::rect(QRect(QPoint(0, 0), kWindowSize), zoom).size(),
+                 QImage::Format_RGB32);
+    shown.fill(kWindow);
+    {
+        QPainter painter(&shown);
+        SceneRenderer::paint(painter, scene, zoom, QRegion(shown.rect()));
+    }
+
+    // The picture fills its area, and nothing of it lies outside.
+    const QRect area = ZoomRule::rect(kPictureArea, zoom);
+    QCOMPARE(shown.pixel(area.topLeft() + QPoint(1, 1)), kPicture);
+    QCOMPARE(shown.pixel(area.bottomRight() - QPoint(1, 1)), kPicture);
+    QCOMPARE(shown.pixel(area.bottomRight() + QPoint(1, 1)), kWindow);
+    QCOMPARE(shown.pixel(area.topLeft() - QPoint(1, 1)), kWindow);
+    // The ball is black at its centre, on the picture around it.
+    const QRect ball = ZoomRule::rect(scene.ball, zoom);
+    QCOMPARE(shown.pixel(ball.center()), qRgb(0, 0, 0));
+    QCOMPARE(shown.pixel(ball.topLeft() - QPoint(2, 2)), kPicture);
+    // Every number is written in its box: the heights' beside the axis, the
+    // distances' below the ground line, partly off the picture.
+    QCOMPARE(scene.numbers.size(), std::size_t(16));
+    for (const SceneRenderer::AxisNumber& number : scene.numbers) {
+        const QRect box = ZoomRule::rect(number.box, zoom);
+        QVERIFY2(darkPixels(shown, box) > 10 * zoom * zoom, qPrintable(number.text));
+    }
+}
+
+void TestSceneRenderer::layersStayOnThePicture()
+{
+    const QImage picture = pictureAt(2.0);
+    std::vector<SceneRenderer::Layer> layers{[](QPainter& painter) {
+        // Far larger than the picture, in its base pixels.
+        painter.fillRect(QRect(-500, -500, 3000, 3000), QColor(kLayer));
+    }};
+    SceneRenderer::Scene scene;
+    scene.frame = frame();
+    scene.picture = &picture;
+    scene.pictureSize = kPictureArea.size();
+    scene.layers = &layers;
+    scene.ball = SceneRenderer::ballBox(scene.frame, QSize(15, 15), 0.0, 1.0);
+    QImage shown(QSize(1600, 1200), QImage::Format_RGB32);
+    shown.fill(kWindow);
+    {
+        QPainter painter(&shown);
+        SceneRenderer::paint(painter, scene, 2.0, QRegion(shown.rect()));
+    }
+    const QRect area = ZoomRule::rect(kPictureArea, 2.0);
+    QCOMPARE(shown.pixel(area.topLeft()), kLayer);
+    QCOMPARE(shown.pixel(area.bottomRight()), kLayer);
+    QCOMPARE(shown.pixel(area.topLeft() - QPoint(1, 0)), kWindow);
+    QCOMPARE(shown.pixel(area.bottomRight() + QPoint(0, 1)), kWindow);
+    // The ball lies over the views.
+    QCOMPARE(shown.pixel(ZoomRule::rect(scene.ball, 2.0).center()), qRgb(0, 0, 0));
+}
+
+void TestSceneRenderer::onlyWhatChangedIsPainted()
+{
+    const QImage picture = pictureAt(1.0);
+    SceneRenderer::Scene scene;
+    scene.frame = frame();
+    scene.picture = &picture;
+    scene.pictureSize = kPictureArea.size();
+    scene.ball = SceneRenderer::ballBox(scene.frame, QSize(15, 15), 100.0, 3.0);
+    QImage shown(kWindowSize, QImage::Format_RGB32);
+    shown.fill(kWindow);
+    {
+        QPainter painter(&shown);
+        painter.setClipRect(scene.ball);
+        SceneRenderer::paint(painter, scene, 1.0, QRegion(scene.ball));
+    }
+    QCOMPARE(shown.pixel(scene.ball.center()), qRgb(0, 0, 0));
+    QCOMPARE(shown.pixel(scene.ball.topLeft()), kPicture);
+    QCOMPARE(shown.pixel(scene.ball.topLeft() - QPoint(1, 1)), kWindow);
+    QCOMPARE(shown.pixel(kPictureArea.center()), kWindow);
+}
+
+QTEST_MAIN(TestSceneRenderer)
+
+#include "tst_scenerenderer.moc"
