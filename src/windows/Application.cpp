@@ -8,7 +8,9 @@
 #include "platform/ThumbLengthStyle.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QStyleFactory>
 
 #include <exception>
@@ -18,9 +20,11 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("Zorbalet"));
     setApplicationDisplayName(QStringLiteral("Zorbalet"));
     setDesktopFileName(QStringLiteral("cz.zorbalet.Zorbalet"));
+    // Read as the PNGs they are: a file name alone has Qt ask every image
+    // format in turn, which costs more at start-up than the reading itself.
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/zorbalet-16.png"));
-    icon.addFile(QStringLiteral(":/icons/zorbalet-32.png"));
+    for (const auto* file : {":/icons/zorbalet-16.png", ":/icons/zorbalet-32.png"})
+        icon.addPixmap(QPixmap::fromImage(QImage(QString::fromLatin1(file), "PNG")));
     setWindowIcon(icon);
     // One style and our own text face, so the window is the same everywhere.
     setStyle(new ThumbLengthStyle(QStyleFactory::create(QStringLiteral("Fusion"))));

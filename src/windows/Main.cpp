@@ -2,7 +2,10 @@
 #include "Main.h"
 
 #include "Back.h"
+#include "CaptionOverlay.h"
+#include "ProjectorZoom.h"
 #include "SceneView.h"
+#include "ShotTableWindow.h"
 #include "ViewActions.h"
 #include "lesson/Lesson.h"
 #include "model/LaunchParameters.h"
@@ -13,15 +16,20 @@
 #include "platform/PixelFonts.h"
 #include "platform/ZoomLayout.h"
 #include "ui_frmMain.h"
+#include "views/TeachingViews.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
+
+#include <algorithm>
 
 // A child widget of the backdrop, which places it; alone, as tests make it,
 // a borderless window.
@@ -109,6 +117,16 @@ void TfrmMain::FormCreate()
     DrawScene();
 }
 
+void TfrmMain::DrawScene()
+{
+    m_scene->clearPicture();
+}
+
+void TfrmMain::PlaceBall(double h)
+{
+    m_scene->placeCannon(h);
+}
+
 void TfrmMain::trbH0Change()
 {
     m_lesson->setHeight(LaunchParameters::height.value(ui->trbH0->value()));
@@ -130,12 +148,60 @@ void TfrmMain::trbGChange()
     const QRect number = ZoomLayout::geometry(ui->lblG);
     ZoomLayout::move(ui->lblGindex,
                      {number.x() + number.width(), ZoomLayout::geometry(ui->lblGindex).y()});
-    keepIndicesAfterWords();
+    if (m_zoom)
+        m_zoom->keepIndicesAfterWords();
 }
 
 void TfrmMain::trbRychlostChange()
 {
     m_lesson->setAnimationSpeed(ui->trbRychlost->value());
+}
+
+void TfrmMain::prepareCommentary()
+{
+    // The loudspeaker plays the spoken explanation; captions follow it.
+    m_narration = new Narration(this);
+    m_captions = new CaptionOverlay(this);
+    m_captions->setObjectName(QStringLiteral("captions"));
+    m_captions->setCues(m_narration->cues());
+    m_captions->setPositionSource([this] { return m_narration->positionMs(); });
+    connect(m_narration, &Narration::started, m_captions, &CaptionOverlay::start);
+    connect(m_narration, &Narration::stopped, m_captions, &CaptionOverlay::stop);
+    QAction* captions = m_views->add(ViewActions::Id::Captions, QStringLiteral("Titulky"),
+                                     QKeySequence(Qt::Key_C), true);
+    connect(captions, &QAction::toggled, m_captions, &CaptionOverlay::setCaptionsOn);
+}
+
+void TfrmMain::placeCaptions()
+{
+    // Right of the vertical axis and its numbers, standing just above the
+    // ground line so that the distance numbers under it stay clear.
+    const QPoint origin = SceneGeometry::windowOrigin(m_frame);
+    constexpr int kCaptionGap = 4; // between the captions and the axes' lines
+    m_captions->setArea(QRect(QPoint(origin.x() + kCaptionGap, m_frame.paintPos.y()),
+                              QPoint(ZoomLayout::geometry(ui->imgPaint).right() - kCaptionGap,
+                                     origin.y() - kCaptionGap)));
+}
+
+void TfrmMain::imgVykladClick()
+{
+    // Placed before the narration starts them, so that the first caption
+    // shows, and is announced, once and in its place.
+    placeCaptions();
+    m_narration->play();
+}
+
+void TfrmMain::imgVykladMouseEnter()
+{
+    ui->imgVyklad->SetPicture(ui->imgVykladOn->picture());
+    // A click is likely to follow: Qt Multimedia is loaded now, not then,
+    // once the red loudspeaker has been painted.
+    QTimer::singleShot(0, m_narration, &Narration::prepare);
+}
+
+void TfrmMain::imgVykladMouseLeave()
+{
+    ui->imgVyklad->SetPicture(ui->imgVykladOff->picture());
 }
 
 void TfrmMain::FormClose()
@@ -168,6 +234,38 @@ void TfrmMain::createViewActions()
             [this] { showViewMenu(ui->imgPaint->mapToGlobal(ui->imgPaint->rect().center())); });
 }
 
+void TfrmMain::createScreenActions()
+{
+    // Moving to the next screen: the backdrop moves, and the simulation
+    // with everything on it goes along unchanged.
+    QAction* next = m_views->add(ViewActions::Id::NextScreen, QStringLiteral("Na další obrazovku"),
+                                 QKeySequence(Qt::SHIFT | Qt::Key_F11), false);
+    connect(next, &QAction::triggered, this, [this] {
+        if (auto* back = qobject_cast<TfrmBack*>(parentWidget()))
+            back->moveToNextScreen();
+    });
+    // With one screen there is nowhere to go: the menu says so by a greyed
+    // item, and the key does nothing.
+    const auto countScreens = [next] { next->setEnabled(QGuiApplication::screens().size() > 1); };
+    countScreens();
+    connect(qGuiApp, &QGuiApplication::screenAdded, next, countScreens);
+    connect(qGuiApp, &QGuiApplication::screenRemoved, next, countScreens);
+}
+
+void TfrmMain::createTeachingViews()
+{
+    // Under the speed selector, the loudspeaker and the close glyph, whichever
+    // reaches lowest, and against the picture's right edge.
+    constexpr int kPanelGap = 4; // from the controls above and the picture's edge
+    int below = 0;
+    for (const QWidget* control : std::initializer_list<const QWidget*>{ui->trbRychlost, ui->Label1,
+                                                                        ui->imgVyklad, ui->Image2})
+        below = std::max(below, control->geometry().bottom());
+    const QPoint corner(ui->imgPaint->geometry().right() - kPanelGap, below + kPanelGap);
+    m_teaching = new TeachingViews(this, *m_views, *m_lesson,
+                                   {m_scene, &m_frame, m_scene->ballBox().size(), corner});
+}
+
 void TfrmMain::contextMenuEvent(QContextMenuEvent* event)
 {
     showViewMenu(event->globalPos());
@@ -179,6 +277,43 @@ void TfrmMain::showViewMenu(QPoint globalPos)
     QMenu* menu = m_views->menu(this);
     ZoomLayout::zoomPopup(menu, ZoomLayout::factor(this));
     menu->popup(globalPos);
+}
+
+void TfrmMain::createZoom()
+{
+    // The title, drawn as text once zoomed: the embedded bold face at the
+    // bitmap's size and grey.
+    QFont title(QStringLiteral("Arial"));
+    title.setBold(true);
+    title.setPixelSize(31);
+    ui->Image3->setZoomedText(QStringLiteral("Zorbalet"), title, QColor(0x40, 0x40, 0x40));
+    m_zoom = new ProjectorZoom(
+        this, *m_views,
+        {{ui->Label4, ui->Label7}, {ui->Label5, ui->Label8}, {ui->lblG, ui->lblGindex}});
+    // The table of shots, a window of its own, is read from as far away,
+    // and keeps to its room on the backdrop's screen.
+    connect(m_zoom, &ProjectorZoom::zoomed, this, [this](double factor) {
+        if (m_table) {
+            m_table->setZoom(factor);
+            placeShotTable();
+        }
+    });
+    connect(m_zoom, &ProjectorZoom::backdropMoved, this, &TfrmMain::placeShotTable);
+}
+
+double TfrmMain::zoom() const
+{
+    return m_zoom->factor();
+}
+
+double TfrmMain::largestZoom() const
+{
+    return m_zoom->largest();
+}
+
+void TfrmMain::setZoom(double factor)
+{
+    m_zoom->setFactor(factor);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event)

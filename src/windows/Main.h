@@ -19,7 +19,7 @@ class PredictionView;
 class SceneView;
 class ShotTableWindow;
 class TeachingViews;
-class ZoomLayout;
+class ProjectorZoom;
 namespace Ui {
 class TfrmMain;
 }
@@ -48,7 +48,7 @@ public:
     void PlaceBall(double h);
 
     // The window is shown at zoom × its designed size, between 1 and the
-    // largest zoom at which it fits the backdrop (MainZoom.cpp).
+    // largest zoom at which it fits the backdrop.
     double zoom() const;
     double largestZoom() const;
     void setZoom(double factor);
@@ -71,7 +71,6 @@ private slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -92,8 +91,6 @@ private:
     void quit();
     void describeParts();
     void announceRange();
-    // A zoomed subscript or exponent stays clear of the word before it.
-    void keepIndicesAfterWords();
     // "Dolet" and the worked solution, with the range hidden while the
     // class guesses it.
     void showRange();
@@ -131,7 +128,6 @@ private:
     QString m_rangeText; // "Dolet" of the last shot fired
     // The worked solution, the dropped ball and the marks at equal times.
     TeachingViews* m_teaching = nullptr;
-    // The projector zoom; fitted follows the backdrop's size when it changes.
-    ZoomLayout* m_zoom = nullptr;
-    bool m_fitted = false;
+    // The projector zoom.
+    ProjectorZoom* m_zoom = nullptr;
 };

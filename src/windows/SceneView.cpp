@@ -2,6 +2,7 @@
 #include "SceneView.h"
 
 #include "platform/ZoomLayout.h"
+#include "scene/ScenePainter.h"
 #include "scene/ZoomRule.h"
 
 #include <QPaintEvent>
@@ -60,6 +61,12 @@ Canvas& SceneView::canvas()
         m_scene.picture = &m_image;
     }
     return *m_canvas;
+}
+
+void SceneView::clearPicture()
+{
+    ScenePainter::drawBackground(canvas(), m_scene.frame, SceneGeometry::kExtent.tickDistance,
+                                 palette().color(QPalette::Window));
 }
 
 void SceneView::setFrame(const SceneGeometry::Frame& frame)

@@ -32,6 +32,8 @@ public:
     // Where metres land; the axes' numbers follow it.
     void setFrame(const SceneGeometry::Frame& frame);
 
+    // The grid and the axes on the window's background, every trail gone.
+    void clearPicture();
     // The retained picture, made on first use.
     Canvas& canvas();
     const QImage& canvasImage() const { return m_image; }
