@@ -3,9 +3,11 @@
 
 #include "Back.h"
 #include "CaptionOverlay.h"
+#include "LandingsBeyond.h"
+#include "PredictionView.h"
 #include "ProjectorZoom.h"
 #include "SceneView.h"
-#include "ShotTableWindow.h"
+#include "ShotTableDock.h"
 #include "ViewActions.h"
 #include "lesson/Lesson.h"
 #include "model/LaunchParameters.h"
@@ -252,6 +254,33 @@ void TfrmMain::createScreenActions()
     connect(qGuiApp, &QGuiApplication::screenRemoved, next, countScreens);
 }
 
+void TfrmMain::createDataViews()
+{
+    // What is pressed, dragged or read during a shot, with the captions
+    // that say what it is, stays clear of the shot table.
+    m_table = new ShotTableDock(this, *m_views, *m_lesson, ui->imgPaint,
+                                {ui->btnHodit,    ui->btnPauza, ui->btnReset,  ui->lblDolet,
+                                 ui->trbH0,       ui->trbV0,    ui->trbG,      ui->lblH0,
+                                 ui->lblV0,       ui->lblG,     ui->lblGindex, ui->Label4,
+                                 ui->Label5,      ui->Label6,   ui->Label7,    ui->Label8,
+                                 ui->trbRychlost, ui->Label1,   ui->imgVyklad, ui->Image2});
+
+    // Beneath the prediction's flag and result, which are drawn after it.
+    m_landingsBeyond = new LandingsBeyond(m_scene, [this] { return m_frame; });
+    m_prediction = new PredictionView(m_scene, ui->imgPaint, this, [this] { return m_frame; });
+    QAction* predict = m_views->add(ViewActions::Id::Prediction, QStringLiteral("Odhad dopadu…"),
+                                    QKeySequence(Qt::Key_O), false);
+    connect(predict, &QAction::triggered, m_prediction, &PredictionView::openDialog);
+    QAction* byMouse = m_views->add(ViewActions::Id::PredictionByMouse,
+                                    QStringLiteral("Odhad dopadu myší"), QKeySequence(), false);
+    connect(byMouse, &QAction::triggered, m_prediction, &PredictionView::armMouse);
+    connect(m_prediction, &PredictionView::pendingChanged, this, &TfrmMain::showRange);
+    connect(m_prediction, &PredictionView::predicted, this, [this](double metres) {
+        m_lesson->predictNext(metres);
+        m_prediction->showPending(metres);
+    });
+}
+
 void TfrmMain::createTeachingViews()
 {
     // Under the speed selector, the loudspeaker and the close glyph, whichever
@@ -292,13 +321,8 @@ void TfrmMain::createZoom()
         {{ui->Label4, ui->Label7}, {ui->Label5, ui->Label8}, {ui->lblG, ui->lblGindex}});
     // The table of shots, a window of its own, is read from as far away,
     // and keeps to its room on the backdrop's screen.
-    connect(m_zoom, &ProjectorZoom::zoomed, this, [this](double factor) {
-        if (m_table) {
-            m_table->setZoom(factor);
-            placeShotTable();
-        }
-    });
-    connect(m_zoom, &ProjectorZoom::backdropMoved, this, &TfrmMain::placeShotTable);
+    connect(m_zoom, &ProjectorZoom::zoomed, m_table, &ShotTableDock::setZoom);
+    connect(m_zoom, &ProjectorZoom::backdropMoved, m_table, &ShotTableDock::place);
 }
 
 double TfrmMain::zoom() const

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "model/SceneGeometry.h"
-#include "model/WindowPlacement.h"
 
 #include <QWidget>
 
@@ -17,7 +16,7 @@ class Narration;
 class LandingsBeyond;
 class PredictionView;
 class SceneView;
-class ShotTableWindow;
+class ShotTableDock;
 class TeachingViews;
 class ProjectorZoom;
 namespace Ui {
@@ -98,13 +97,8 @@ private:
     void createViewActions();
     void createScreenActions();
     void showViewMenu(QPoint globalPos);
-    // The shot table and the prediction (MainData.cpp).
+    // The shot table and the prediction.
     void createDataViews();
-    void showShotTable(bool on);
-    void placeShotTable();
-    // Where the shot table may go, in the desktop's coordinates at the
-    // present zoom: the controls and the range stay clear.
-    WindowPlacement::Room roomForTable() const;
     void createTeachingViews();
     void createZoom();
 
@@ -122,7 +116,7 @@ private:
     // The explanation's captions, off at start.
     CaptionOverlay* m_captions = nullptr;
     // The shot table, made when first opened, and the predicted range.
-    ShotTableWindow* m_table = nullptr;
+    ShotTableDock* m_table = nullptr;
     PredictionView* m_prediction = nullptr;
     LandingsBeyond* m_landingsBeyond = nullptr;
     QString m_rangeText; // "Dolet" of the last shot fired

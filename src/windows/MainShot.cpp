@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Firing, the animation of a shot, pausing and resetting: the buttons tell
-// the lesson, and the window shows what the lesson says has happened.
+// the lesson, and the window shows what the lesson says has happened, the
+// range among it.
 #include "Main.h"
 
 #include "LandingsBeyond.h"
@@ -10,6 +11,8 @@
 #include "platform/AutoSizeLabel.h"
 #include "platform/ZoomLayout.h"
 #include "scene/ScenePainter.h"
+#include "views/TeachingViews.h"
+
 #include "ui_frmMain.h"
 
 #include <algorithm>
@@ -117,4 +120,20 @@ void TfrmMain::shotCleared()
     PlaceBall(m_lesson->launch().h0);
     m_landingsBeyond->clear();
     m_prediction->reset();
+}
+
+void TfrmMain::showRange()
+{
+    const bool hidden = m_prediction->answerPending();
+    if (m_teaching)
+        m_teaching->setAnswerHidden(hidden);
+    if (m_rangeText.isEmpty()) // nothing fired yet
+        return;
+    const QString unknown = QStringLiteral("Dolet: s = ? m");
+    const QString text = hidden ? unknown : m_rangeText;
+    const bool revealed = !hidden && ui->lblDolet->text() == unknown;
+    AutoSizeLabel::setText(ui->lblDolet, text);
+    // The range the class was waiting for is read out when it shows.
+    if (revealed && !ui->lblDolet->isHidden())
+        announceRange();
 }
