@@ -4,11 +4,11 @@
 #include "platform/AccessibleAlert.h"
 #include "platform/AccessibleParts.h"
 #include "platform/EmbeddedFonts.h"
+#include "platform/EmbeddedImage.h"
 #include "platform/QtTranslations.h"
 #include "platform/ThumbLengthStyle.h"
 
 #include <QIcon>
-#include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QStyleFactory>
@@ -20,11 +20,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("Zorbalet"));
     setApplicationDisplayName(QStringLiteral("Zorbalet"));
     setDesktopFileName(QStringLiteral("cz.zorbalet.Zorbalet"));
-    // Read as the PNGs they are: a file name alone has Qt ask every image
-    // format in turn, which costs more at start-up than the reading itself.
     QIcon icon;
     for (const auto* file : {":/icons/zorbalet-16.png", ":/icons/zorbalet-32.png"})
-        icon.addPixmap(QPixmap::fromImage(QImage(QString::fromLatin1(file), "PNG")));
+        icon.addPixmap(QPixmap::fromImage(EmbeddedImage::read(QString::fromLatin1(file))));
     setWindowIcon(icon);
     // One style and our own text face, so the window is the same everywhere.
     setStyle(new ThumbLengthStyle(QStyleFactory::create(QStringLiteral("Fusion"))));

@@ -40,6 +40,8 @@ TfrmMain::TfrmMain(QWidget* parent)
       ui(std::make_unique<Ui::TfrmMain>()), m_lesson(new Lesson(this))
 {
     ui->setupUi(this);
+    // The loudspeaker starts grey, as the pointer leaves it.
+    ui->imgVyklad->SetPicture(ui->imgVykladOff->picture());
     ParameterSlider::setUp(ui->trbH0, LaunchParameters::height);
     ParameterSlider::setUp(ui->trbV0, LaunchParameters::speed);
     ParameterSlider::setUp(ui->trbG, LaunchParameters::gravity);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PictureControl.h"
 
+#include "platform/EmbeddedImage.h"
 #include "platform/ZoomLayout.h"
 
 #include <QMouseEvent>
@@ -24,7 +25,7 @@ void PictureControl::setSource(const QString& path)
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
         m_svg = std::make_unique<QSvgRenderer>(path);
     else
-        m_pixmap = QPixmap(path);
+        m_pixmap = QPixmap::fromImage(EmbeddedImage::read(path));
     if (m_autoSize)
         sizeToPicture();
     update();
