@@ -54,6 +54,7 @@ TfrmMain::TfrmMain(QWidget* parent)
         AutoSizeLabel::setText(label, label->text());
     setFixedSize(size());
     m_scene = new SceneView(this, ui->imgPaint->geometry());
+    m_scene->follow(*m_lesson);
     followLesson();
     stackControls();
     describeParts();

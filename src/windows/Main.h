@@ -9,7 +9,6 @@
 
 class QLabel;
 class Lesson;
-struct TickSample;
 class CaptionOverlay;
 class ViewActions;
 class Narration;
@@ -78,7 +77,6 @@ private:
     // What the window shows of the lesson (MainShot.cpp).
     void followLesson();
     void shotFired(bool pictureCleared);
-    void shotTicked(const TickSample& sample);
     void shotLanded();
     void shotPausedOrResumed();
     void shotCleared();

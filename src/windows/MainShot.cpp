@@ -6,11 +6,8 @@
 
 #include "LandingsBeyond.h"
 #include "PredictionView.h"
-#include "SceneView.h"
 #include "lesson/Lesson.h"
 #include "platform/AutoSizeLabel.h"
-#include "platform/ZoomLayout.h"
-#include "scene/ScenePainter.h"
 #include "views/TeachingViews.h"
 
 #include "ui_frmMain.h"
@@ -20,7 +17,6 @@
 void TfrmMain::followLesson()
 {
     connect(m_lesson, &Lesson::fired, this, &TfrmMain::shotFired);
-    connect(m_lesson, &Lesson::ticked, this, &TfrmMain::shotTicked);
     connect(m_lesson, &Lesson::landed, this, &TfrmMain::shotLanded);
     connect(m_lesson, &Lesson::paused, this, &TfrmMain::shotPausedOrResumed);
     connect(m_lesson, &Lesson::resumed, this, &TfrmMain::shotPausedOrResumed);
@@ -79,28 +75,15 @@ void TfrmMain::shotFired(bool pictureCleared)
     if (!m_prediction->answerPending())
         announceRange();
     showState();
-    ScenePainter::startTrail(m_scene->canvas(), m_frame, flight.h0);
-    // The colours start over: the picture is cleared. The stroke the first
-    // tick then draws up the vertical axis lies outside the clip.
-    if (pictureCleared) {
-        DrawScene();
+    // The colours start over on a cleared picture.
+    if (pictureCleared)
         m_landingsBeyond->clear();
-    }
     m_prediction->shotFired(m_lesson->log().shots().constLast());
-}
-
-void TfrmMain::shotTicked(const TickSample& sample)
-{
-    m_scene->moveBall(sample.s, sample.h);
-    ScenePainter::extendTrail(m_scene->canvas(), m_frame, m_lesson->log().trailIndex(), sample.s,
-                              sample.h);
 }
 
 void TfrmMain::shotLanded()
 {
     showState();
-    // On the exact landing point, centred on the ground line.
-    m_scene->moveBall(m_lesson->launch().landingDistance(), 0.0);
     const LoggedShot& shot = m_lesson->log().shots().constLast();
     if (shot.range)
         m_landingsBeyond->landed(*shot.range, shot.colourIndex);
@@ -116,8 +99,6 @@ void TfrmMain::shotPausedOrResumed()
 void TfrmMain::shotCleared()
 {
     showState();
-    DrawScene();
-    PlaceBall(m_lesson->launch().h0);
     m_landingsBeyond->clear();
     m_prediction->reset();
 }

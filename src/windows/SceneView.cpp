@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SceneView.h"
 
+#include "lesson/Lesson.h"
 #include "platform/ZoomLayout.h"
 #include "scene/ScenePainter.h"
 #include "scene/ZoomRule.h"
@@ -79,6 +80,29 @@ void SceneView::setFrame(const SceneGeometry::Frame& frame)
     m_scene.numbers = SceneRenderer::axisNumbers(frame, m_scene.numberFont);
     m_scene.ink = palette().color(QPalette::WindowText);
     update();
+}
+
+void SceneView::follow(const Lesson& lesson)
+{
+    connect(&lesson, &Lesson::fired, this, [this, &lesson](bool pictureCleared) {
+        ScenePainter::startTrail(canvas(), m_scene.frame, lesson.launch().h0);
+        // The colours start over: the picture is cleared. The stroke the
+        // first tick then draws up the vertical axis lies outside the clip.
+        if (pictureCleared)
+            clearPicture();
+    });
+    connect(&lesson, &Lesson::ticked, this, [this, &lesson](const TickSample& sample) {
+        moveBall(sample.s, sample.h);
+        ScenePainter::extendTrail(canvas(), m_scene.frame, lesson.log().trailIndex(), sample.s,
+                                  sample.h);
+    });
+    // On the exact landing point, centred on the ground line.
+    connect(&lesson, &Lesson::landed, this,
+            [this, &lesson] { moveBall(lesson.launch().landingDistance(), 0.0); });
+    connect(&lesson, &Lesson::cleared, this, [this, &lesson] {
+        clearPicture();
+        placeCannon(lesson.launch().h0);
+    });
 }
 
 void SceneView::addLayer(Layer layer)

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class Lesson;
 class QSvgRenderer;
 
 // The scene on the window: one widget beneath every control, as large as
@@ -31,6 +32,8 @@ public:
 
     // Where metres land; the axes' numbers follow it.
     void setFrame(const SceneGeometry::Frame& frame);
+    // The trails and the ball follow the lesson's shots from here on.
+    void follow(const Lesson& lesson);
 
     // The grid and the axes on the window's background, every trail gone.
     void clearPicture();
