@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The simulation window: its form and the wiring between the form, the
+// lesson and the features that each live in a class of their own.
 #include "Main.h"
 
 #include "Back.h"
@@ -10,8 +12,11 @@
 #include "ShotTableDock.h"
 #include "ViewActions.h"
 #include "lesson/Lesson.h"
+#include "model/GraphText.h"
 #include "model/LaunchParameters.h"
 #include "narration/Narration.h"
+#include "platform/AccessibleAlert.h"
+#include "platform/AccessibleParts.h"
 #include "platform/AutoSizeLabel.h"
 #include "platform/LightPalette.h"
 #include "platform/ParameterSlider.h"
@@ -347,4 +352,194 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 {
     FormClose();
     event->accept();
+}
+
+// Firing, the animation of a shot, pausing and resetting: the buttons tell
+// the lesson, and the window shows what the lesson says has happened, the
+// range among it.
+
+void TfrmMain::followLesson()
+{
+    connect(m_lesson, &Lesson::fired, this, &TfrmMain::shotFired);
+    connect(m_lesson, &Lesson::landed, this, &TfrmMain::shotLanded);
+    connect(m_lesson, &Lesson::paused, this, &TfrmMain::shotPausedOrResumed);
+    connect(m_lesson, &Lesson::resumed, this, &TfrmMain::shotPausedOrResumed);
+    connect(m_lesson, &Lesson::cleared, this, &TfrmMain::shotCleared);
+}
+
+void TfrmMain::showState()
+{
+    const ShotStateView& view = m_lesson->shot().view();
+    // Disabling the focused control would hand the keyboard on along the
+    // tab chain, to "Znovu" at last, and the next Space would reset the
+    // shot: the shot button that stays enabled takes it first, however the
+    // shot was fired.
+    QWidget* focused = focusWidget();
+    const std::initializer_list<QWidget*> setup{ui->trbH0, ui->trbV0, ui->trbG, ui->trbRychlost,
+                                                ui->btnHodit};
+    const bool setupFocused = std::find(setup.begin(), setup.end(), focused) != setup.end();
+    if (view.pauseEnabled && setupFocused && !view.setupEnabled) {
+        ui->btnPauza->setEnabled(true);
+        ui->btnPauza->setFocus(Qt::OtherFocusReason);
+    } else if (view.setupEnabled && focused == ui->btnPauza && !view.pauseEnabled) {
+        ui->btnHodit->setEnabled(true);
+        ui->btnHodit->setFocus(Qt::OtherFocusReason);
+    }
+    for (QWidget* control : setup)
+        control->setEnabled(view.setupEnabled);
+    ui->btnPauza->setEnabled(view.pauseEnabled);
+    ui->btnPauza->setText(view.pauseSaysContinue ? QStringLiteral("Pokračovat")
+                                                 : QStringLiteral("Pauza"));
+    ui->lblDolet->setVisible(view.rangeShown);
+}
+
+void TfrmMain::btnHoditClick()
+{
+    m_lesson->fire();
+}
+
+void TfrmMain::btnPauzaClick()
+{
+    m_lesson->togglePause();
+}
+
+void TfrmMain::btnResetClick()
+{
+    m_lesson->reset();
+}
+
+void TfrmMain::shotFired(bool pictureCleared)
+{
+    const FlightModel& flight = m_lesson->launch();
+    // The range is read out as soon as it shows, so its text comes first;
+    // while the class guesses it, it shows "?" until the landing and is
+    // read out then.
+    m_rangeText = flight.rangeText();
+    showRange();
+    if (!m_prediction->answerPending())
+        announceRange();
+    showState();
+    // The colours start over on a cleared picture.
+    if (pictureCleared)
+        m_landingsBeyond->clear();
+    m_prediction->shotFired(m_lesson->log().shots().constLast());
+}
+
+void TfrmMain::shotLanded()
+{
+    showState();
+    const LoggedShot& shot = m_lesson->log().shots().constLast();
+    if (shot.range)
+        m_landingsBeyond->landed(*shot.range, shot.colourIndex);
+    m_prediction->shotLanded();
+}
+
+void TfrmMain::shotPausedOrResumed()
+{
+    showState();
+    announcePause();
+}
+
+void TfrmMain::shotCleared()
+{
+    showState();
+    m_landingsBeyond->clear();
+    m_prediction->reset();
+}
+
+void TfrmMain::showRange()
+{
+    const bool hidden = m_prediction->answerPending();
+    if (m_teaching)
+        m_teaching->setAnswerHidden(hidden);
+    if (m_rangeText.isEmpty()) // nothing fired yet
+        return;
+    const QString unknown = QStringLiteral("Dolet: s = ? m");
+    const QString text = hidden ? unknown : m_rangeText;
+    const bool revealed = !hidden && ui->lblDolet->text() == unknown;
+    AutoSizeLabel::setText(ui->lblDolet, text);
+    // The range the class was waiting for is read out when it shows.
+    if (revealed && !ui->lblDolet->isHidden())
+        announceRange();
+}
+
+// What screen readers hear of the window: each slider speaks its quantity
+// and its value in units, the range and the pause button's new text are
+// announced, the graph tells its axes and trails, and the parts that only
+// decorate or repeat are left out.
+
+void TfrmMain::describeParts()
+{
+    // The quantity is the name; the value and its unit are read out as the
+    // slider moves.
+    const auto describe = [](QSlider* slider, const LaunchParameters::Parameter& parameter) {
+        AccessibleParts::describeSlider(
+            slider, parameter.name.toString(), [parameter](int position) {
+                return AccessibleParts::Reading{parameter.value(position),
+                                                parameter.spoken(position)};
+            });
+    };
+    describe(ui->trbH0, LaunchParameters::height);
+    describe(ui->trbV0, LaunchParameters::speed);
+    describe(ui->trbG, LaunchParameters::gravity);
+    describe(ui->trbRychlost, LaunchParameters::animationSpeed);
+
+    // Labels with their whole text; the subscripts, the exponent and the
+    // axes' numbers and units are said by these and by the graph.
+    AccessibleParts::setName(ui->Label4, [] { return LaunchParameters::height.name.toString(); });
+    AccessibleParts::setName(ui->Label5, [] { return LaunchParameters::speed.name.toString(); });
+    AccessibleParts::setName(ui->lblG, [this] {
+        return ui->lblG->text() + LaunchParameters::gravity.exponent.toString();
+    });
+    for (QWidget* repeated : std::initializer_list<QWidget*>{ui->Label7, ui->Label8, ui->lblGindex,
+                                                             ui->Label2, ui->Label3, ui->shpCenter,
+                                                             ui->imgVykladOff, ui->imgVykladOn})
+        AccessibleParts::hide(repeated);
+    // The picture's parts are told by the graph.
+    AccessibleParts::hide(m_scene);
+
+    AccessibleParts::setRole(ui->imgPaint, QAccessible::Chart);
+    AccessibleParts::setDescription(ui->imgPaint, [this] {
+        return GraphText::describe(SceneGeometry::kExtent.distanceMetres(),
+                                   SceneGeometry::kExtent.heightMetres, m_lesson->log().shots());
+    });
+    AccessibleParts::setRole(ui->Image3, QAccessible::Heading);
+
+    // The loudspeaker and the close glyph act on a press, as on a click,
+    // and stay out of the tab chain (F1 plays the explanation).
+    AccessibleParts::offerPress(ui->imgVyklad, [this] { emit ui->imgVyklad->click(); });
+    AccessibleParts::offerPress(ui->Image2, [this] { emit ui->Image2->clicked(); });
+
+    // The application's one window is the backdrop, called Zorbalet, and the
+    // simulation a part inside it; alone, as tests make it, the simulation
+    // is the window.
+    if (QWidget* backdrop = parentWidget()) {
+        AccessibleParts::setRole(backdrop, QAccessible::Window);
+        // A plain part, as any widget is, which leaves out what decorates.
+        AccessibleParts::setRole(this, QAccessible::Client);
+    } else {
+        AccessibleParts::setRole(this, QAccessible::Window);
+    }
+
+    // The pause button's new text, which screen readers do not read when a
+    // name changes: a notification of no size says it.
+    m_pauseNews = new QLabel(this);
+    m_pauseNews->setObjectName(QStringLiteral("lblPauseNews"));
+    m_pauseNews->setProperty(AccessibleAlert::kProperty, true);
+    m_pauseNews->setGeometry(0, 0, 0, 0);
+    m_pauseNews->hide();
+}
+
+void TfrmMain::announceRange()
+{
+    AccessibleAlert::announce(ui->lblDolet);
+}
+
+void TfrmMain::announcePause()
+{
+    m_pauseNews->setText(ui->btnPauza->text());
+    if (m_pauseNews->isHidden())
+        m_pauseNews->show(); // showing it announces it
+    else
+        AccessibleAlert::announce(m_pauseNews);
 }

@@ -74,7 +74,7 @@ protected:
 private:
     // The form's events to their handlers.
     void connectControls();
-    // What the window shows of the lesson (MainShot.cpp).
+    // What the window shows of the lesson.
     void followLesson();
     void shotFired(bool pictureCleared);
     void shotLanded();
