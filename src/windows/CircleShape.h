@@ -4,8 +4,8 @@
 #include <QColor>
 #include <QWidget>
 
-// A filled circle as large as fits the control, centred in it; the ball, and
-// the hidden marker that fixes the axes' origin.
+// A filled circle as large as fits the control, centred in it: the hidden
+// marker in the form that fixes the axes' origin.
 class CircleShape : public QWidget
 {
     Q_OBJECT
