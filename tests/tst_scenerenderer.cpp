@@ -36,6 +36,17 @@ QImage pictureAt(double zoom)
     return picture;
 }
 
+// The scene over that picture, with the ball centred on (s, h).
+SceneRenderer::Scene sceneOver(const QImage& picture, double s, double h)
+{
+    SceneRenderer::Scene scene;
+    scene.frame = frame();
+    scene.picture = &picture;
+    scene.pictureSize = kPictureArea.size();
+    scene.ball = SceneRenderer::ballBox(scene.frame, QSize(15, 15), s, h);
+    return scene;
+}
+
 int darkPixels(const QImage& image, const QRect& area)
 {
     int dark = 0;
@@ -69,11 +80,7 @@ void TestSceneRenderer::everyPartInItsBox()
 {
     QFETCH(double, zoom);
     const QImage picture = pictureAt(zoom);
-    SceneRenderer::Scene scene;
-    scene.frame = frame();
-    scene.picture = &picture;
-    scene.pictureSize = kPictureArea.size();
-    scene.ball = SceneRenderer::ballBox(scene.frame, QSize(15, 15), 250.0, 5.0);
+    SceneRenderer::Scene scene = sceneOver(picture, 250.0, 5.0);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(19);
     scene.numberFont = font;
@@ -113,12 +120,8 @@ void TestSceneRenderer::layersStayOnThePicture()
         // Far larger than the picture, in its base pixels.
         painter.fillRect(QRect(-500, -500, 3000, 3000), QColor(kLayer));
     }};
-    SceneRenderer::Scene scene;
-    scene.frame = frame();
-    scene.picture = &picture;
-    scene.pictureSize = kPictureArea.size();
+    SceneRenderer::Scene scene = sceneOver(picture, 0.0, 1.0);
     scene.layers = &layers;
-    scene.ball = SceneRenderer::ballBox(scene.frame, QSize(15, 15), 0.0, 1.0);
     QImage shown(QSize(1600, 1200), QImage::Format_RGB32);
     shown.fill(kWindow);
     {
@@ -137,11 +140,7 @@ void TestSceneRenderer::layersStayOnThePicture()
 void TestSceneRenderer::onlyWhatChangedIsPainted()
 {
     const QImage picture = pictureAt(1.0);
-    SceneRenderer::Scene scene;
-    scene.frame = frame();
-    scene.picture = &picture;
-    scene.pictureSize = kPictureArea.size();
-    scene.ball = SceneRenderer::ballBox(scene.frame, QSize(15, 15), 100.0, 3.0);
+    const SceneRenderer::Scene scene = sceneOver(picture, 100.0, 3.0);
     QImage shown(kWindowSize, QImage::Format_RGB32);
     shown.fill(kWindow);
     {

@@ -132,15 +132,10 @@ void TfrmMain::DrawScene()
     m_scene->clearPicture();
 }
 
-void TfrmMain::PlaceBall(double h)
-{
-    m_scene->placeCannon(h);
-}
-
 void TfrmMain::trbH0Change()
 {
     m_lesson->setHeight(LaunchParameters::height.value(ui->trbH0->value()));
-    PlaceBall(m_lesson->launch().h0);
+    m_scene->placeCannon(m_lesson->launch().h0);
     AutoSizeLabel::setText(ui->lblH0, m_lesson->launch().heightText());
 }
 

@@ -40,10 +40,8 @@ public:
     // Where metres land on the window and its picture.
     SceneGeometry::Frame frame() const { return m_frame; }
 
-    // The grid, the axes and their numbers; clears every trail.
+    // The grid and the axes; clears every trail.
     void DrawScene();
-    // The ball and the cannon at the launch height h.
-    void PlaceBall(double h);
 
     // The window is shown at zoom × its designed size, between 1 and the
     // largest zoom at which it fits the backdrop.

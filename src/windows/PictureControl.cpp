@@ -10,7 +10,6 @@
 #include <QSvgRenderer>
 
 #include <cmath>
-#include <utility>
 
 PictureControl::PictureControl(QWidget* parent) : QWidget(parent) {}
 

@@ -78,7 +78,6 @@ void SceneView::setFrame(const SceneGeometry::Frame& frame)
     numbers.setPixelSize(kNumberPixels);
     m_scene.numberFont = numbers.resolve(ZoomLayout::font(this));
     m_scene.numbers = SceneRenderer::axisNumbers(frame, m_scene.numberFont);
-    m_scene.ink = palette().color(QPalette::WindowText);
     update();
 }
 
@@ -172,6 +171,7 @@ void SceneView::resizeEvent(QResizeEvent* event)
 void SceneView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    // The palette as it is now: a light or a dark desktop may change it.
     m_scene.ink = palette().color(QPalette::WindowText);
     SceneRenderer::paint(painter, m_scene, zoom(), event->region());
 }
