@@ -4,6 +4,7 @@
 #include "WindowTestMain.h"
 #include "lesson/Lesson.h"
 #include "model/WorkedSolution.h"
+#include "platform/EmbeddedFonts.h"
 #include "scene/FormulaText.h"
 #include "views/TeachingViews.h"
 
@@ -29,7 +30,7 @@ bool dark(QRgb pixel)
 
 QFont solutionFace()
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(QString::fromLatin1(EmbeddedFonts::kFamily));
     font.setPixelSize(15);
     return font;
 }

@@ -32,7 +32,8 @@ void install()
     }
     if (family.isEmpty())
         return;
-    // Liberation Sans has the metrics of both faces the layouts name.
+    // Liberation Sans has the metrics of both classic faces, for any text
+    // that still names one of them.
     for (const auto* name : {"Arial", "MS Sans Serif"})
         QFont::insertSubstitution(QString::fromLatin1(name), family);
 }

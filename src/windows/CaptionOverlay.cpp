@@ -3,6 +3,7 @@
 
 #include "model/WorkedSolution.h"
 #include "platform/AccessibleAlert.h"
+#include "platform/EmbeddedFonts.h"
 #include "platform/ZoomLayout.h"
 
 #include <QPainter>
@@ -41,8 +42,7 @@ CaptionOverlay::CaptionOverlay(QWidget* parent) : QLabel(parent)
 {
     QLabel::hide();
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    // "Arial" is the name the embedded Liberation Sans answers to.
-    QFont face(QStringLiteral("Arial"));
+    QFont face(QString::fromLatin1(EmbeddedFonts::kFamily));
     face.setPixelSize(kFontPixels);
     setFont(face);
     setProperty(AccessibleAlert::kProperty, true);

@@ -18,6 +18,7 @@
 #include "platform/AccessibleAlert.h"
 #include "platform/AccessibleParts.h"
 #include "platform/AutoSizeLabel.h"
+#include "platform/EmbeddedFonts.h"
 #include "platform/LightPalette.h"
 #include "platform/ParameterSlider.h"
 #include "platform/PixelFonts.h"
@@ -315,7 +316,7 @@ void TfrmMain::createZoom()
 {
     // The title, drawn as text once zoomed: the embedded bold face at the
     // bitmap's size and grey.
-    QFont title(QStringLiteral("Arial"));
+    QFont title(QString::fromLatin1(EmbeddedFonts::kFamily));
     title.setBold(true);
     title.setPixelSize(31);
     ui->Image3->setZoomedText(QStringLiteral("Zorbalet"), title, QColor(0x40, 0x40, 0x40));

@@ -2,6 +2,7 @@
 #include "SceneView.h"
 
 #include "lesson/Lesson.h"
+#include "platform/EmbeddedFonts.h"
 #include "platform/ZoomLayout.h"
 #include "scene/ScenePainter.h"
 #include "scene/ZoomRule.h"
@@ -74,7 +75,7 @@ void SceneView::setFrame(const SceneGeometry::Frame& frame)
 {
     m_scene.frame = frame;
     // The numbers' face, as the window has it at 1×.
-    QFont numbers(QStringLiteral("Arial"));
+    QFont numbers(QString::fromLatin1(EmbeddedFonts::kFamily));
     numbers.setPixelSize(kNumberPixels);
     m_scene.numberFont = numbers.resolve(ZoomLayout::font(this));
     m_scene.numbers = SceneRenderer::axisNumbers(frame, m_scene.numberFont);

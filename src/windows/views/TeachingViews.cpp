@@ -7,6 +7,7 @@
 #include "model/NumberText.h"
 #include "model/TimeMarks.h"
 #include "model/WorkedSolution.h"
+#include "platform/EmbeddedFonts.h"
 #include "platform/ZoomLayout.h"
 #include "scene/FormulaText.h"
 #include "scene/ScenePainter.h"
@@ -25,7 +26,6 @@ using SceneGeometry::imageX;
 using SceneGeometry::imageY;
 
 namespace {
-// "Arial" is the name the embedded Liberation Sans answers to.
 constexpr int kSolutionPixels = 15;
 constexpr int kLegendPixels = 13;
 constexpr int kPaddingX = 8;
@@ -45,7 +45,7 @@ constexpr int kLegendGap = 10;     // from the vertical axis and above the groun
 
 QFont face(int pixels)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(QString::fromLatin1(EmbeddedFonts::kFamily));
     font.setPixelSize(pixels);
     return font;
 }
