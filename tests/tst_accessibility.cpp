@@ -27,6 +27,7 @@ private slots:
     void decorationIsLeftOut();
     void labelsHaveTheirWholeText();
     void graphDescribesItself();
+    void ballAndCannonAreDrawnParts();
     void picturesOfferPress_data();
     void picturesOfferPress();
     void windowIsTheApplicationsFrame();
@@ -183,6 +184,37 @@ void TestAccessibility::graphDescribesItself()
         qPrintable(graph->text(QAccessible::Description)));
     m_window->lesson().reset();
     QVERIFY(graph->text(QAccessible::Description).endsWith(QStringLiteral("Zatím žádná dráha.")));
+}
+
+// Drawn, not widgets, they are still where a screen reader's review finds
+// them: graphics among the window's parts, in the places they are drawn.
+void TestAccessibility::ballAndCannonAreDrawnParts()
+{
+    QAccessibleInterface* window = of(m_window.get());
+    const auto part = [window](const QString& name) -> QAccessibleInterface* {
+        for (int i = 0; i < window->childCount(); ++i) {
+            if (window->child(i)->text(QAccessible::Name) == name)
+                return window->child(i);
+        }
+        return nullptr;
+    };
+    const auto onScreen = [this](QRect box) {
+        return QRect(m_window->mapToGlobal(box.topLeft()), box.size());
+    };
+    QAccessibleInterface* ball = part(QStringLiteral("Koule"));
+    QAccessibleInterface* cannon = part(QStringLiteral("Dělo"));
+    QVERIFY(ball && cannon);
+    QCOMPARE(ball->role(), QAccessible::Graphic);
+    QCOMPARE(cannon->role(), QAccessible::Graphic);
+    QCOMPARE(ball->parent(), window);
+    QVERIFY(window->indexOfChild(ball) < window->indexOfChild(cannon));
+    QVERIFY(window->indexOfChild(cannon) < window->indexOfChild(of(controlsOf(*m_window).trbH0)));
+    QCOMPARE(cannon->rect(), onScreen(controlsOf(*m_window).scene->cannonBox()));
+    const QRect atStart = ball->rect();
+    QCOMPARE(atStart, onScreen(controlsOf(*m_window).scene->ballBox()));
+    fireAndLand();
+    QCOMPARE(ball->rect(), onScreen(controlsOf(*m_window).scene->ballBox()));
+    QVERIFY(ball->rect().x() > atStart.x());
 }
 
 void TestAccessibility::picturesOfferPress_data()

@@ -8,7 +8,9 @@
 #include "WindowTestMain.h"
 #include "lesson/Lesson.h"
 #include "platform/ZoomLayout.h"
+#include "scene/ZoomRule.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
@@ -70,6 +72,8 @@ private slots:
     void gridAtScaledPositions();
     void trailScalesItsWidth_data();
     void trailScalesItsWidth();
+    void screenReadersFindTheBallScaled_data();
+    void screenReadersFindTheBallScaled();
     void clickAtScaledButtonFires_data();
     void clickAtScaledButtonFires();
     void pointerWorksWhereSeen_data();
@@ -163,6 +167,33 @@ void TestZoom::gridAtScaledPositions()
     for (int x = scaled(127, k) - 3; x <= scaled(127, k) + 3; ++x)
         thickness += image.pixel(x, row) == kGrid;
     QCOMPARE(thickness, scaled(1, k));
+}
+
+void TestZoom::screenReadersFindTheBallScaled_data()
+{
+    gridAtScaledPositions_data();
+}
+
+// The ball and the cannon are drawn, so the zoom reaches what screen readers
+// are told of them only through the window: each is where it is seen.
+void TestZoom::screenReadersFindTheBallScaled()
+{
+    QFETCH(double, k);
+    Shown shown(QSize(1920, 1080));
+    shown.main->setZoom(k);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(shown.main);
+    for (const auto& [name, box] :
+         {std::pair{QStringLiteral("Koule"), shown.controls().scene->ballBox()},
+          std::pair{QStringLiteral("Dělo"), shown.controls().scene->cannonBox()}}) {
+        QAccessibleInterface* part = nullptr;
+        for (int i = 0; i < window->childCount(); ++i) {
+            if (window->child(i)->text(QAccessible::Name) == name)
+                part = window->child(i);
+        }
+        QVERIFY2(part, qPrintable(name));
+        const QRect seen = ZoomRule::rect(box, k);
+        QCOMPARE(part->rect(), QRect(shown.main->mapToGlobal(seen.topLeft()), seen.size()));
+    }
 }
 
 void TestZoom::trailScalesItsWidth_data()

@@ -4,7 +4,9 @@
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QLabel>
+#include <QPointer>
 #include <QSlider>
+#include <QWindow>
 
 #include <cmath>
 #include <optional>
@@ -12,6 +14,63 @@
 namespace AccessibleParts {
 
 namespace {
+
+// What is drawn on a widget, told as a child of it.
+class DrawnPartInterface : public QAccessibleInterface
+{
+public:
+    DrawnPartInterface(QWidget* owner, QAccessible::Role role, const QString& name,
+                       std::function<QRect()> place)
+        : m_owner(owner), m_role(role), m_name(name), m_place(std::move(place))
+    {}
+
+    bool isValid() const override { return !m_owner.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override
+    {
+        return m_owner ? m_owner->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(m_owner.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? m_name : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!m_owner)
+            return {};
+        const QRect place = m_place();
+        return {m_owner->mapToGlobal(place.topLeft()), place.size()};
+    }
+    QAccessible::Role role() const override { return m_role; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = !m_owner || !m_owner->isVisible();
+        return s;
+    }
+
+private:
+    QPointer<QWidget> m_owner;
+    QAccessible::Role m_role;
+    QString m_name;
+    std::function<QRect()> m_place;
+};
+
+struct DrawnPart
+{
+    const QWidget* after;
+    QAccessible::Id id;
+};
 
 struct Part
 {
@@ -22,6 +81,7 @@ struct Part
     std::function<void()> press;
     bool hidden = false;
     bool neverActive = false;
+    QList<DrawnPart> drawn;
 };
 
 QHash<const QObject*, Part>& parts()
@@ -96,7 +156,8 @@ public:
         return s;
     }
 
-    // The hidden parts are not among the children.
+    // The hidden parts are not among the children; the drawn ones are, each
+    // after its widget, hidden or not.
     QList<QAccessibleInterface*> shownChildren() const
     {
         QList<QAccessibleInterface*> shown;
@@ -105,6 +166,10 @@ public:
             const Part* childPart = child ? partOf(child->object()) : nullptr;
             if (child && !(childPart && childPart->hidden))
                 shown.append(child);
+            for (const DrawnPart& drawn : part().drawn) {
+                if (child && child->object() == drawn.after)
+                    shown.append(QAccessible::accessibleInterface(drawn.id));
+            }
         }
         return shown;
     }
@@ -232,6 +297,17 @@ void offerPress(QWidget* widget, std::function<void()> press)
 void hide(QWidget* widget)
 {
     edit(widget).hidden = true;
+}
+
+void addDrawnPart(QWidget* owner, const QWidget* after, QAccessible::Role role, const QString& name,
+                  std::function<QRect()> place)
+{
+    const QAccessible::Id id = QAccessible::registerAccessibleInterface(
+        new DrawnPartInterface(owner, role, name, std::move(place)));
+    edit(owner).drawn.append({after, id});
+    // Made by us, not for an object: the cache drops it only when told.
+    QObject::connect(owner, &QObject::destroyed,
+                     [id] { QAccessible::deleteAccessibleInterface(id); });
 }
 
 void setRole(QWidget* widget, QAccessible::Role role)

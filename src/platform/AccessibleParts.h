@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QString>
 
+#include <QRect>
+
 #include <functional>
 
 class QSlider;
@@ -40,6 +42,13 @@ void offerPress(QWidget* widget, std::function<void()> press);
 // Parts that only repeat what another part says (the numbers on the axes,
 // an exponent beside its number): left out of the window's children.
 void hide(QWidget* widget);
+
+// A part drawn on the owner rather than a widget of its own (the ball, the
+// cannon): screen readers find it among the owner's children right after
+// `after`, with the role and name given, where `place` (in the owner's
+// coordinates) puts it at the moment they ask.
+void addDrawnPart(QWidget* owner, const QWidget* after, QAccessible::Role role, const QString& name,
+                  std::function<QRect()> place);
 
 // A role of the widget's own, and optionally a name and a description
 // read when asked.

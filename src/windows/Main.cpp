@@ -23,6 +23,7 @@
 #include "platform/ParameterSlider.h"
 #include "platform/PixelFonts.h"
 #include "platform/ZoomLayout.h"
+#include "scene/ZoomRule.h"
 #include "ui_frmMain.h"
 #include "views/TeachingViews.h"
 
@@ -491,8 +492,16 @@ void TfrmMain::describeParts()
                                                              ui->Label2, ui->Label3, ui->shpCenter,
                                                              ui->imgVykladOff, ui->imgVykladOn})
         AccessibleParts::hide(repeated);
-    // The picture's parts are told by the graph.
+    // The picture's numbers are told by the graph; the ball and the cannon
+    // are drawn parts where their widgets once were.
     AccessibleParts::hide(m_scene);
+    const auto shown = [this](QRect (SceneView::*box)() const) {
+        return [this, box] { return ZoomRule::rect((m_scene->*box)(), zoom()); };
+    };
+    AccessibleParts::addDrawnPart(this, ui->shpCenter, QAccessible::Graphic,
+                                  QStringLiteral("Koule"), shown(&SceneView::ballBox));
+    AccessibleParts::addDrawnPart(this, ui->lblGindex, QAccessible::Graphic, QStringLiteral("Dělo"),
+                                  shown(&SceneView::cannonBox));
 
     AccessibleParts::setRole(ui->imgPaint, QAccessible::Chart);
     AccessibleParts::setDescription(ui->imgPaint, [this] {
