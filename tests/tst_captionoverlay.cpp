@@ -4,11 +4,14 @@
 // readers are told.
 #include "CaptionOverlay.h"
 #include "WindowTestMain.h"
+#include "model/OverlayPlacement.h"
 
 #include <QAccessible>
 #include <QFontInfo>
 
 #include <optional>
+
+Q_DECLARE_METATYPE(OverlayPlacement::KeepClear)
 
 namespace {
 
@@ -33,7 +36,9 @@ private slots:
     void showsTheCueAtThePosition_data();
     void showsTheCueAtThePosition();
     void longCueShowsTwoLinesAtATime();
-    void standsCentredOnTheAreasBottom();
+    void hangsCentredFromTheAreasTop();
+    void movesAsideFromTrailsAndPanels_data();
+    void movesAsideFromTrailsAndPanels();
     void whiteOnTranslucentBlack();
     void announcesEachCueOnce();
     void offShowsNothingWhilePlaying();
@@ -115,7 +120,7 @@ void TestCaptionOverlay::longCueShowsTwoLinesAtATime()
     QCOMPARE(seen.join(u' '), kLong);
 }
 
-void TestCaptionOverlay::standsCentredOnTheAreasBottom()
+void TestCaptionOverlay::hangsCentredFromTheAreasTop()
 {
     m_now = 1500;
     m_overlay->refresh();
@@ -125,7 +130,7 @@ void TestCaptionOverlay::standsCentredOnTheAreasBottom()
                                                  .arg(box.y())
                                                  .arg(box.width())
                                                  .arg(box.height())));
-    QCOMPARE(box.bottom(), kArea.bottom());
+    QCOMPARE(box.top(), kArea.top());
     QVERIFY(std::abs(box.center().x() - kArea.center().x()) <= 1);
     // A short sentence takes one line and no more room than it needs.
     QVERIFY(box.width() < kArea.width());
@@ -224,6 +229,35 @@ void TestCaptionOverlay::formulaStaysWholeAndIsReadInWords()
     QVERIFY2(name.contains(QStringLiteral("odmocnina z")) && !name.contains(u'√') &&
                  !name.contains(u'₀'),
              qPrintable(name));
+}
+
+void TestCaptionOverlay::movesAsideFromTrailsAndPanels_data()
+{
+    QTest::addColumn<OverlayPlacement::KeepClear>("keep");
+    QList<QPoint> acrossTheTop;
+    for (int x = kArea.left(); x <= kArea.right(); ++x)
+        acrossTheTop.append({x, kArea.top() + 10});
+    QTest::newRow("a trail across the top") << OverlayPlacement::KeepClear{{}, acrossTheTop};
+    QTest::newRow("a panel at the top's middle")
+        << OverlayPlacement::KeepClear{{QRect(kArea.center().x() - 50, kArea.top(), 100, 60)}, {}};
+}
+
+// What the class watches stays in sight: the caption moves from its place
+// to the nearest clear one, never below the area's middle, where the balls
+// land.
+void TestCaptionOverlay::movesAsideFromTrailsAndPanels()
+{
+    QFETCH(OverlayPlacement::KeepClear, keep);
+    m_overlay->setKeepClear([keep] { return keep; });
+    m_now = 1500;
+    m_overlay->refresh();
+    const QRect box = m_overlay->geometry();
+    QVERIFY(kArea.contains(box));
+    QVERIFY(box.bottom() <= kArea.center().y());
+    for (const QRect& mark : keep.marks)
+        QVERIFY(!box.intersects(mark));
+    for (QPoint point : keep.trail)
+        QVERIFY(!box.contains(point));
 }
 
 ZORBALET_WINDOW_TEST_MAIN(TestCaptionOverlay)

@@ -674,14 +674,14 @@ void TestDataWindow::resultShowsWhenTheShotLands()
     QCOMPARE(predictionOf(*m_window)->resultText(), line);
     QCOMPARE(m_window->lesson().log().shots().constLast().prediction,
              std::optional<double>(typed.toDouble()));
-    // Just above the flag, inside the picture, right of the vertical axis.
+    // Above the flag, inside the picture, right of the vertical axis, and
+    // clear of the ball that landed near the flag.
     const QRect box = predictionOf(*m_window)->resultRect();
     const QPoint foot = predictionOf(*m_window)->flagFoot();
     QVERIFY(box.bottom() < foot.y() - 26);
-    QVERIFY(box.bottom() > foot.y() - 26 - 12);
     QVERIFY(controls.imgPaint->rect().contains(box));
     QVERIFY(box.left() > m_window->frame().origin.x());
-    QVERIFY(box.left() <= foot.x());
+    QVERIFY(!box.translated(m_window->frame().paintPos).intersects(controls.scene->ballBox()));
 }
 
 void TestDataWindow::resetTakesAFiredPredictionAway()

@@ -122,28 +122,39 @@ void TestTeachingModel::markInterval_data()
 {
     QTest::addColumn<FlightModel>("flight");
     QTest::addColumn<double>("visibleDistance");
+    QTest::addColumn<double>("gap");
     QTest::addColumn<double>("interval");
     QTest::addColumn<int>("count");
     // Landing times 1,107 s, 1,429 s, 0,143 s, 0,775 s; without gravity the
     // ball leaves a 550-m picture after 2,75 s.
-    QTest::newRow("default: 0,1 s, 11 marks") << launch(6, 200, 9.8) << 550.0 << 0.1 << 11;
-    QTest::newRow("10 m: 0,1 s, 14 marks") << launch(10, 200, 9.8) << 550.0 << 0.1 << 14;
-    QTest::newRow("0,1 m: 0,01 s, 14 marks") << launch(0.1, 300, 9.8) << 550.0 << 0.01 << 14;
-    QTest::newRow("g = 20: 0,05 s, exactly 15 marks") << launch(6, 150, 20) << 550.0 << 0.05 << 15;
-    QTest::newRow("g = 0: until it leaves the picture") << launch(6, 200, 0) << 550.0 << 0.2 << 13;
-    QTest::newRow("a long flight: whole seconds") << launch(10, 200, 0.1) << 550.0 << 1.0 << 14;
+    QTest::newRow("default: 0,1 s, 11 marks") << launch(6, 200, 9.8) << 550.0 << 0.0 << 0.1 << 11;
+    QTest::newRow("10 m: 0,1 s, 14 marks") << launch(10, 200, 9.8) << 550.0 << 0.0 << 0.1 << 14;
+    QTest::newRow("0,1 m: 0,01 s, 14 marks") << launch(0.1, 300, 9.8) << 550.0 << 0.0 << 0.01 << 14;
+    QTest::newRow("g = 20: 0,05 s, exactly 15 marks")
+        << launch(6, 150, 20) << 550.0 << 0.0 << 0.05 << 15;
+    QTest::newRow("g = 0: until it leaves the picture")
+        << launch(6, 200, 0) << 550.0 << 0.0 << 0.2 << 13;
+    QTest::newRow("a long flight: whole seconds")
+        << launch(10, 200, 0.1) << 550.0 << 0.0 << 1.0 << 14;
     // Landing at exactly 1 s: a tenth mark would stand under the ball.
     QTest::newRow("4,9 m: lands on a mark's time, 9 marks")
-        << launch(4.9, 200, 9.8) << 550.0 << 0.1 << 9;
+        << launch(4.9, 200, 9.8) << 550.0 << 0.0 << 0.1 << 9;
+    // Marks at least 7,4 m apart (9 px at 1×): a short flight along the
+    // ground gets fewer, separate ones; a longer flight is not touched.
+    QTest::newRow("0,1 m, kept 7,4 m apart: 0,05 s, 2 marks")
+        << launch(0.1, 300, 9.8) << 550.0 << 7.4 << 0.05 << 2;
+    QTest::newRow("default, kept 7,4 m apart: as before")
+        << launch(6, 200, 9.8) << 550.0 << 7.4 << 0.1 << 11;
 }
 
 void TestTeachingModel::markInterval()
 {
     QFETCH(FlightModel, flight);
     QFETCH(double, visibleDistance);
+    QFETCH(double, gap);
     QFETCH(double, interval);
     QFETCH(int, count);
-    const TimeMarks marks = TimeMarks::forFlight(flight, visibleDistance);
+    const TimeMarks marks = TimeMarks::forFlight(flight, visibleDistance, gap);
     // Exactly: the marks stand at the very times a pupil reads off them.
     QCOMPARE(marks.interval, interval);
     QCOMPARE(marks.count, count);

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormControls.h"
 #include "Main.h"
+#include "PredictionView.h"
 #include "WindowTestMain.h"
 #include "lesson/Lesson.h"
 #include "model/WorkedSolution.h"
 #include "platform/EmbeddedFonts.h"
 #include "scene/FormulaText.h"
+#include "scene/ScenePainter.h"
 #include "views/TeachingViews.h"
 
 #include <QAccessible>
@@ -64,6 +66,10 @@ private slots:
     void togglingMidFlightKeepsTheTiming();
     void eachTickRepaintsWhatChanged_data();
     void eachTickRepaintsWhatChanged();
+
+    void overlaysLeaveLandingsAndMarksInSight_data();
+    void overlaysLeaveLandingsAndMarksInSight();
+    void legendNamesEachTrailsInterval();
 
 private:
     TeachingViews& views() const { return *m_window->findChild<TeachingViews*>(); }
@@ -429,6 +435,111 @@ void TestTeachingViews::eachTickRepaintsWhatChanged()
             QCOMPARE(onScreen(), drawnAfresh());
     }
     QCOMPARE(onScreen(), drawnAfresh());
+}
+
+void TestTeachingViews::overlaysLeaveLandingsAndMarksInSight_data()
+{
+    QTest::addColumn<int>("h0");
+    QTest::addColumn<int>("v0");
+    QTest::addColumn<int>("g");
+    QTest::addColumn<double>("guess");
+    // Slider positions: tenths of a metre, of a metre a second, of m/s².
+    QTest::newRow("the default shot, a guess near its landing") << 60 << 2000 << 98 << 210.0;
+    QTest::newRow("h0 = 0,1 m, along the ground") << 1 << 2000 << 98 << 30.0;
+    QTest::newRow("g = 0, across the top") << 60 << 2000 << 0 << 250.0;
+    QTest::newRow("landing beyond the grid") << 100 << 3000 << 10 << 400.0;
+}
+
+// Every box over the picture on at once (the worked solution, the dropped
+// ball, the marks with their legend, a prediction's flag and result): the
+// landed ball and every mark keep their colours, and no box lies on the
+// trail.
+void TestTeachingViews::overlaysLeaveLandingsAndMarksInSight()
+{
+    QFETCH(int, h0);
+    QFETCH(int, v0);
+    QFETCH(int, g);
+    QFETCH(double, guess);
+    const FormControls& controls = controlsOf(*m_window);
+    controls.trbH0->setValue(h0);
+    controls.trbV0->setValue(v0);
+    controls.trbG->setValue(g);
+    // Landed with every view off: the ball's colour where it lies.
+    const bool lands = g > 0;
+    if (lands)
+        QVERIFY(land() > 0);
+    const QPoint paintPos = m_window->frame().paintPos;
+    const QPoint ballCentre = controls.scene->ballBox().center() - paintPos;
+    const QRgb ball = lands && ballCentre.x() < controls.imgPaint->width()
+                          ? picture().pixel(ballCentre)
+                          : QRgb(0);
+
+    for (const char* name : {"actVypocet", "actVolnyPad", "actZnacky"})
+        action(QString::fromLatin1(name))->setChecked(true);
+    emit m_window->findChild<PredictionView*>()->predicted(guess);
+    if (lands) {
+        QVERIFY(land() > 0);
+    } else {
+        m_window->lesson().fire();
+        for (int tick = 0; tick < 2000; ++tick)
+            m_window->lesson().tick();
+    }
+    const QImage shown = picture();
+    const LoggedShot& shot = m_window->lesson().log().shots().constLast();
+    const int pictureWidth = controls.imgPaint->width();
+    if (lands && controls.scene->ballBox().center() - paintPos == ballCentre &&
+        ballCentre.x() < pictureWidth)
+        QCOMPARE(shown.pixel(ballCentre), ball);
+    QVERIFY(shot.marks && shot.marks->count > 0);
+    const FlightModel launch = shot.launch();
+    const QRgb colour = ScenePainter::trailColour(shot.colourIndex).rgb();
+    for (int k = 1; k <= shot.marks->count; ++k) {
+        const double t = shot.marks->timeOf(k);
+        const QPoint mark(SceneGeometry::imageX(m_window->frame(), launch.distanceAt(t)),
+                          SceneGeometry::imageY(m_window->frame(), launch.heightAt(t)));
+        // Beyond the picture, or under a ball or the cannon: balls and marks
+        // share the picture where the physics puts them.
+        const QSize ballSize = controls.scene->ballBox().size();
+        const QRect dropped(*views().droppedBallCentre() -
+                                QPoint(ballSize.width() / 2 + 1, ballSize.height() / 2 + 1),
+                            ballSize + QSize(2, 2));
+        if (mark.x() >= pictureWidth || controls.scene->ballBox().contains(mark + paintPos) ||
+            controls.scene->cannonBox().contains(mark + paintPos) || dropped.contains(mark))
+            continue;
+        QVERIFY2(shown.pixel(mark) == colour, qPrintable(QStringLiteral("mark %1 at %2,%3: %4")
+                                                             .arg(k)
+                                                             .arg(mark.x())
+                                                             .arg(mark.y())
+                                                             .arg(shown.pixel(mark), 8, 16)));
+    }
+    // No box on the trail: its points, from the model, outside every box.
+    QList<QRect> boxes{*views().solutionRect(), *views().legendRect()};
+    if (auto* prediction = m_window->findChild<PredictionView*>();
+        !prediction->resultText().isEmpty())
+        boxes.append(prediction->resultRect());
+    const double end = launch.g > 0 ? *shot.flightTime : 500.0 / launch.v0;
+    for (int i = 0; i <= 100; ++i) {
+        const double t = end * i / 100;
+        const QPoint on(SceneGeometry::imageX(m_window->frame(), launch.distanceAt(t)),
+                        SceneGeometry::imageY(m_window->frame(), launch.heightAt(t)));
+        for (const QRect& box : boxes)
+            QVERIFY2(!box.contains(on), qPrintable(QStringLiteral("t = %1 s").arg(t)));
+    }
+}
+
+// With marks at different intervals the legend says whose interval is whose.
+void TestTeachingViews::legendNamesEachTrailsInterval()
+{
+    action(QStringLiteral("actZnacky"))->setChecked(true);
+    QVERIFY(land() > 0);
+    QCOMPARE(views().marksLegend(), QStringLiteral("Značky po 0,1 s"));
+    controlsOf(*m_window).trbH0->setValue(1);
+    QVERIFY(land() > 0);
+    QCOMPARE(views().marksLegend(), QStringLiteral("Značky po 0,1 s (oranžová), 0,05 s (červená)"));
+    controlsOf(*m_window).trbH0->setValue(60);
+    QVERIFY(land() > 0);
+    QCOMPARE(views().marksLegend(),
+             QStringLiteral("Značky po 0,1 s (oranžová, modrá), 0,05 s (červená)"));
 }
 
 ZORBALET_WINDOW_TEST_MAIN(TestTeachingViews)

@@ -16,7 +16,7 @@ int marksBefore(double duration, double interval)
 }
 } // namespace
 
-TimeMarks TimeMarks::before(double duration)
+TimeMarks TimeMarks::before(double duration, double shortest)
 {
     if (!std::isfinite(duration) || duration <= 0.0)
         return {};
@@ -28,17 +28,18 @@ TimeMarks TimeMarks::before(double duration)
             const double interval = exponent < 0 ? mantissa / std::pow(10.0, -exponent)
                                                  : mantissa * std::pow(10.0, exponent);
             const int count = marksBefore(duration, interval);
-            if (count <= kMostMarks)
+            if (count <= kMostMarks && interval >= shortest)
                 return {interval, count};
         }
     }
 }
 
-TimeMarks TimeMarks::forFlight(const FlightModel& flight, double visibleDistance)
+TimeMarks TimeMarks::forFlight(const FlightModel& flight, double visibleDistance, double gap)
 {
+    const double shortest = flight.v0 > 0.0 ? gap / flight.v0 : 0.0;
     if (!flight.neverLands())
-        return before(flight.landingTime());
+        return before(flight.landingTime(), shortest);
     if (flight.v0 <= 0.0)
         return {};
-    return before(visibleDistance / flight.v0);
+    return before(visibleDistance / flight.v0, shortest);
 }

@@ -172,10 +172,13 @@ void CaptionOverlay::showLines(const QStringList& lines)
         widest = std::max(widest, int(std::ceil(formula().width(line))));
     const int width = std::min(widest + 2 * kPaddingX, m_area.width());
     const int height = int(lines.size()) * metrics.lineSpacing() + 2 * kPaddingY;
-    const QRect box(m_area.left() + (m_area.width() - width) / 2, m_area.bottom() + 1 - height,
-                    width, height);
-    if (lines == m_lines && ZoomLayout::geometry(this) == box && isVisible())
+    if (lines == m_lines && isVisible())
         return;
+    const QRect preferred(m_area.left() + (m_area.width() - width) / 2, m_area.top(), width,
+                          height);
+    const QRect upperHalf(m_area.topLeft(), QSize(m_area.width(), m_area.height() / 2));
+    const QRect box =
+        m_keepClear ? OverlayPlacement::place(preferred, upperHalf, m_keepClear()) : preferred;
     m_lines = lines;
     ZoomLayout::setGeometry(this, box);
     raise();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/CueReader.h"
+#include "model/OverlayPlacement.h"
 #include "scene/FormulaText.h"
 
 #include <QLabel>
@@ -12,7 +13,8 @@
 #include <functional>
 #include <optional>
 
-// The caption of the spoken explanation, over the bottom of the scene: the
+// The caption of the spoken explanation, over the top of the scene, moved
+// aside from the trails and the other boxes over the picture: the
 // cue current at the position the sound has reached, centred, wrapped at
 // words into at most two lines (a longer cue shows two lines at a time, each
 // pair for its share of the cue's time), white on translucent black. Cues
@@ -31,9 +33,13 @@ public:
 
     void setCues(const QList<Cue>& cues);
     void setPositionSource(Position position);
-    // Where captions may go, in the parent's coordinates: they stand on its
-    // bottom edge, centred between its sides, no wider than it.
+    // Where captions may go, in the parent's coordinates: they hang from its
+    // top edge, centred between its sides, no wider than it, and move down
+    // at most to its middle, away from where the balls land.
     void setArea(const QRect& area);
+    // What they should leave uncovered, in the parent's coordinates.
+    using KeepClearSource = std::function<OverlayPlacement::KeepClear()>;
+    void setKeepClear(KeepClearSource keepClear) { m_keepClear = std::move(keepClear); }
 
     void setCaptionsOn(bool on);
     bool captionsOn() const { return m_on; }
@@ -63,6 +69,7 @@ private:
     QList<Cue> m_cues;
     Position m_position;
     QRect m_area;
+    KeepClearSource m_keepClear;
     bool m_on = false;
     QTimer m_poll;
     const Cue* m_cue = nullptr;

@@ -172,11 +172,37 @@ void TfrmMain::prepareCommentary()
     m_captions->setObjectName(QStringLiteral("captions"));
     m_captions->setCues(m_narration->cues());
     m_captions->setPositionSource([this] { return m_narration->positionMs(); });
+    // In the window's coordinates, as the captions are placed.
+    m_captions->setKeepClear([this] {
+        OverlayPlacement::KeepClear keep = keepClear(true);
+        for (QRect& mark : keep.marks)
+            mark.translate(m_frame.paintPos);
+        for (QPoint& point : keep.trail)
+            point += m_frame.paintPos;
+        return keep;
+    });
     connect(m_narration, &Narration::started, m_captions, &CaptionOverlay::start);
     connect(m_narration, &Narration::stopped, m_captions, &CaptionOverlay::stop);
     QAction* captions = m_views->add(ViewActions::Id::Captions, QStringLiteral("Titulky"),
                                      QKeySequence(Qt::Key_C), true);
     connect(captions, &QAction::toggled, m_captions, &CaptionOverlay::setCaptionsOn);
+}
+
+OverlayPlacement::KeepClear TfrmMain::keepClear(bool withResult) const
+{
+    OverlayPlacement::KeepClear keep =
+        OverlayPlacement::ofTrails(m_frame, m_lesson->log().shots(), m_scene->pictureArea().width(),
+                                   m_scene->ballBox().size());
+    std::initializer_list<std::optional<QRect>> panels{
+        m_teaching ? m_teaching->solutionRect() : std::nullopt,
+        m_teaching ? m_teaching->legendRect() : std::nullopt,
+        withResult && m_prediction && !m_prediction->resultText().isEmpty()
+            ? std::optional(m_prediction->resultRect())
+            : std::nullopt};
+    for (const std::optional<QRect>& panel : panels)
+        if (panel)
+            keep.marks.append(*panel);
+    return keep;
 }
 
 void TfrmMain::placeCaptions()
@@ -273,6 +299,7 @@ void TfrmMain::createDataViews()
     // Beneath the prediction's flag and result, which are drawn after it.
     m_landingsBeyond = new LandingsBeyond(m_scene, [this] { return m_frame; });
     m_prediction = new PredictionView(m_scene, ui->imgPaint, this, [this] { return m_frame; });
+    m_prediction->setKeepClear([this] { return keepClear(false); });
     QAction* predict = m_views->add(ViewActions::Id::Prediction, QStringLiteral("Odhad dopadu…"),
                                     QKeySequence(Qt::Key_O), false);
     connect(predict, &QAction::triggered, m_prediction, &PredictionView::openDialog);
@@ -283,6 +310,7 @@ void TfrmMain::createDataViews()
     connect(m_prediction, &PredictionView::predicted, this, [this](double metres) {
         m_lesson->predictNext(metres);
         m_prediction->showPending(metres);
+        m_teaching->keepClearChanged();
     });
 }
 
@@ -298,6 +326,10 @@ void TfrmMain::createTeachingViews()
     const QPoint corner(ui->imgPaint->geometry().right() - kPanelGap, below + kPanelGap);
     m_teaching = new TeachingViews(this, *m_views, *m_lesson,
                                    {m_scene, &m_frame, m_scene->ballBox().size(), corner});
+    m_teaching->setKeepClear([this] {
+        const std::optional<QRect> flag = m_prediction->flagRect();
+        return flag ? QList<QRect>{*flag} : QList<QRect>{};
+    });
 }
 
 void TfrmMain::contextMenuEvent(QContextMenuEvent* event)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/OverlayPlacement.h"
 #include "model/SceneGeometry.h"
 
 #include <QWidget>
@@ -81,6 +82,9 @@ private:
     void prepareCommentary();
     // Where the captions stand: above the ground line, right of the axis.
     void placeCaptions();
+    // What the boxes over the picture leave uncovered: the trails, the worked
+    // solution and the legend, and the prediction's result if asked.
+    OverlayPlacement::KeepClear keepClear(bool withResult) const;
     void stackControls();
     void showState();
     void quit();

@@ -121,8 +121,10 @@ void PredictionView::shotFired(const LoggedShot& shot)
     m_flagFired = true;
     m_result =
         shot.prediction ? PredictionText::resultLine(*shot.prediction, shot.range) : QString();
+    m_resultShown = false;
     // A ball that never lands has its answer at once.
-    m_resultShown = shot.prediction && !shot.range;
+    if (shot.prediction && !shot.range)
+        showResult();
     changed();
 }
 
@@ -130,8 +132,26 @@ void PredictionView::shotLanded()
 {
     if (!m_flagFired || m_result.isEmpty() || m_resultShown)
         return;
-    m_resultShown = true;
+    showResult();
     changed();
+}
+
+void PredictionView::showResult()
+{
+    m_resultShown = true;
+    const QFontMetrics metrics(SceneLabel::font(m_scene->font(), 13, false), m_scene);
+    const QPoint foot = flagFoot();
+    const int right = m_scene->pictureArea().width() - kEdge;
+    const bool beyond = foot.x() + kPoleWidth > right;
+    QRect box(QPoint(), boxFor(metrics, m_result));
+    box.moveBottom(foot.y() - kPole - kPadding);
+    // From the pole rightwards, shifted left where the picture ends, but
+    // never over the vertical axis.
+    box.moveLeft(std::min(beyond ? right : foot.x() - 2 * kPadding, right - box.width()));
+    box.moveLeft(std::max(box.left(), m_frame().origin.x() + kEdge));
+    // Above the flag, moved aside from the trail that landed near it.
+    const QRect room(QPoint(m_frame().origin.x() + kEdge, kEdge), QPoint(right, box.bottom()));
+    m_resultPlace = m_keepClear ? OverlayPlacement::place(box, room, m_keepClear()) : box;
 }
 
 void PredictionView::reset()
@@ -168,17 +188,39 @@ QRect PredictionView::resultRect() const
 {
     if (!m_flag || !m_resultShown)
         return {};
-    const QFontMetrics metrics(SceneLabel::font(m_scene->font(), 13, false), m_scene);
+    return m_resultPlace;
+}
+
+QRect PredictionView::flagLabelBox() const
+{
     const QPoint foot = flagFoot();
     const int right = m_scene->pictureArea().width() - kEdge;
-    const bool beyond = foot.x() + kPoleWidth > right;
-    QRect box(QPoint(), boxFor(metrics, m_result));
-    box.moveBottom(foot.y() - kPole - kPadding);
-    // From the pole rightwards, shifted left where the picture ends, but
-    // never over the vertical axis.
-    box.moveLeft(std::min(beyond ? right : foot.x() - 2 * kPadding, right - box.width()));
-    box.moveLeft(std::max(box.left(), m_frame().origin.x() + kEdge));
+    const QFontMetrics metrics(SceneLabel::font(m_scene->font(), 12, true), m_scene);
+    QRect box(QPoint(), boxFor(metrics, PredictionText::flagLabel(*m_flag)));
+    if (foot.x() + kPoleWidth <= right) {
+        const bool leftwards = foot.x() + kPoleWidth + kPennant + kEdge > right;
+        box.moveTopLeft(QPoint(foot.x() + kPennant + 6, foot.y() - kPole - 1));
+        // Where the picture ends, the label goes left of the pole and cloth.
+        if (box.right() > right)
+            box.moveRight(foot.x() - (leftwards ? kPennant + 4 : 4));
+    } else {
+        // Beside the arrow at the picture's right edge.
+        box.moveCenter(QPoint(0, foot.y() - kPole + kCloth / 2));
+        box.moveRight(right - 34);
+    }
     return box;
+}
+
+std::optional<QRect> PredictionView::flagRect() const
+{
+    if (!m_flag)
+        return std::nullopt;
+    const QPoint foot = flagFoot();
+    // The pole with its cloth either way, or the arrow, and the label.
+    const QRect pole(foot.x() - kPennant, foot.y() - kPole, 2 * kPennant + kPoleWidth, kPole);
+    const int right = m_scene->pictureArea().width() - kEdge;
+    const QRect arrow(right - 30, foot.y() - kPole, 30, kCloth + 4);
+    return flagLabelBox().united(foot.x() + kPoleWidth <= right ? pole : arrow);
 }
 
 void PredictionView::paint(QPainter& painter) const
@@ -192,7 +234,7 @@ void PredictionView::paint(QPainter& painter) const
     const QFontMetrics metrics(font, m_scene);
     painter.setFont(font);
     const QString label = PredictionText::flagLabel(*m_flag);
-    QRect labelBox(QPoint(), boxFor(metrics, label));
+    const QRect labelBox = flagLabelBox();
 
     if (foot.x() + kPoleWidth <= right) {
         // The pole stands on the ground line, one pixel left of its column
@@ -211,10 +253,6 @@ void PredictionView::paint(QPainter& painter) const
         cloth.lineTo(top + QPointF(0, kCloth));
         cloth.closeSubpath();
         painter.fillPath(cloth, kClothColour);
-        labelBox.moveTopLeft(QPoint(foot.x() + kPennant + 6, foot.y() - kPole - 1));
-        // Where the picture ends, the label goes left of the pole and cloth.
-        if (labelBox.right() > right)
-            labelBox.moveRight(foot.x() - (leftwards ? kPennant + 4 : 4));
     } else {
         // Beyond the picture: an arrow at its right edge, pointing on.
         const int y = foot.y() - kPole + kCloth / 2;
@@ -225,8 +263,6 @@ void PredictionView::paint(QPainter& painter) const
         arrow.closeSubpath();
         painter.fillRect(QRectF(right - 30, y - 1.5, 20, 3), kClothColour);
         painter.fillPath(arrow, kClothColour);
-        labelBox.moveCenter(QPoint(0, y));
-        labelBox.moveRight(right - 34);
     }
     SceneLabel::draw(painter, labelBox, label, SceneLabel::kBackground, kPoleColour);
 

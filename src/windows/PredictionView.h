@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/OverlayPlacement.h"
 #include "model/SceneGeometry.h"
 #include "model/ShotLog.h"
 
@@ -27,11 +28,16 @@ class PredictionView : public QObject
 
 public:
     using FrameSource = std::function<SceneGeometry::Frame()>;
+    // What the result line should leave uncovered when it shows, in picture
+    // coordinates.
+    using KeepClearSource = std::function<OverlayPlacement::KeepClear()>;
 
     // The flag and the result are drawn on the scene; clicks come from the
     // picture's place on the window.
     PredictionView(SceneView* scene, QWidget* picture, QWidget* window, FrameSource frame);
     ~PredictionView() override;
+
+    void setKeepClear(KeepClearSource keepClear) { m_keepClear = std::move(keepClear); }
 
     // Asks for the range; while the dialog is open a click on the scene
     // answers too.
@@ -63,6 +69,8 @@ public:
     // Where the flag's pole stands on the picture, and the result's box.
     QPoint flagFoot() const;
     QRect resultRect() const;
+    // All the flag takes of the picture: pole, cloth or arrow, and label.
+    std::optional<QRect> flagRect() const;
 
 signals:
     void predicted(double metres);
@@ -76,6 +84,8 @@ private:
     void paint(QPainter& painter) const;
     void setArmed(bool armed);
     void changed();
+    void showResult();
+    QRect flagLabelBox() const;
 
     SceneView* m_scene;
     QWidget* m_picture;
@@ -87,4 +97,6 @@ private:
     bool m_flagFired = false; // the flag belongs to a shot already fired
     QString m_result;
     bool m_resultShown = false;
+    QRect m_resultPlace; // where the result line stands while it shows
+    KeepClearSource m_keepClear;
 };

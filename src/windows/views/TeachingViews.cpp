@@ -4,7 +4,9 @@
 #include "SceneView.h"
 #include "ViewActions.h"
 #include "lesson/Lesson.h"
+#include "model/GraphText.h"
 #include "model/NumberText.h"
+#include "model/OverlayPlacement.h"
 #include "model/TimeMarks.h"
 #include "model/WorkedSolution.h"
 #include "platform/EmbeddedFonts.h"
@@ -42,6 +44,7 @@ constexpr int kMarkPad = 5;        // the dot's ring and its antialiasing around
 constexpr int kGroundTick = 7;     // px, standing on the ground line
 constexpr int kAxisHalf = 2;       // the axes' lines reach this far from their pixel
 constexpr int kLegendGap = 10;     // from the vertical axis and above the ground ticks
+constexpr int kMarkGap = 9;        // px at least between marks: two dots and a pixel
 
 QFont face(int pixels)
 {
@@ -145,8 +148,9 @@ void TeachingViews::shotFired()
 {
     m_sampleTime = 0.0;
     if (m_marks->isChecked())
-        m_lesson.markLast(
-            TimeMarks::forFlight(m_lesson.log().shots().last().launch(), visibleDistance()));
+        m_lesson.markLast(TimeMarks::forFlight(m_lesson.log().shots().last().launch(),
+                                               visibleDistance(), markGap()));
+    placeOverlays();
     repaint();
 }
 
@@ -205,6 +209,7 @@ QRegion TeachingViews::marksRegion(double after, double upTo) const
 void TeachingViews::reset()
 {
     m_sampleTime = 0.0;
+    placeOverlays();
     repaint();
 }
 
@@ -220,7 +225,8 @@ void TeachingViews::marksToggled(bool on)
     // the view on; earlier shots keep what they were fired with.
     const LoggedShot* shot = currentShot();
     if (on && shot && shot->trailOnScreen && !shot->marks)
-        m_lesson.markLast(TimeMarks::forFlight(shot->launch(), visibleDistance()));
+        m_lesson.markLast(TimeMarks::forFlight(shot->launch(), visibleDistance(), markGap()));
+    placeOverlays();
     repaint();
 }
 
@@ -247,12 +253,48 @@ QStringList TeachingViews::currentSolution() const
 
 void TeachingViews::refreshSolution()
 {
-    const QStringList lines = currentSolution();
-    const QString said = WorkedSolution::spoken(lines);
+    const QString said = WorkedSolution::spoken(currentSolution());
     m_solutionText->setText(said);
     m_solutionText->setAccessibleDescription(said);
-    ZoomLayout::setGeometry(m_solutionText, solutionBox(lines).translated(m_scene.frame->paintPos));
+    placeOverlays();
     repaint();
+}
+
+QRect TeachingViews::overlayRoom() const
+{
+    // Right of the vertical axis and the dropped ball on it, above the
+    // marks' ticks on the ground line: the axes' numbers stay uncovered.
+    const int left = imageX(*m_scene.frame, 0.0) + m_scene.ballSize.width() / 2 + kLegendGap;
+    const int bottom = imageY(*m_scene.frame, 0.0) - kAxisHalf - kGroundTick - kLegendGap;
+    return QRect(QPoint(left, 0), QPoint(m_scene.picture->pictureArea().width() - 1, bottom - 1));
+}
+
+void TeachingViews::keepClearChanged()
+{
+    placeOverlays();
+    repaint();
+}
+
+void TeachingViews::placeOverlays()
+{
+    OverlayPlacement::KeepClear keep =
+        OverlayPlacement::ofTrails(*m_scene.frame, m_lesson.log().shots(),
+                                   m_scene.picture->pictureArea().width(), m_scene.ballSize);
+    if (m_extraKeepClear)
+        keep.marks += m_extraKeepClear();
+    m_solutionPlace =
+        m_solution->isChecked()
+            ? OverlayPlacement::place(solutionBox(currentSolution()), overlayRoom(), keep)
+            : QRect();
+    if (m_solution->isChecked()) {
+        ZoomLayout::setGeometry(m_solutionText,
+                                m_solutionPlace.translated(m_scene.frame->paintPos));
+        keep.marks.append(m_solutionPlace);
+    }
+    const QString legend = marksLegend();
+    m_legendPlace = legend.isEmpty()
+                        ? QRect()
+                        : OverlayPlacement::place(legendBox(legend), overlayRoom(), keep);
 }
 
 const FormulaText& TeachingViews::formula() const
@@ -276,6 +318,13 @@ const LoggedShot* TeachingViews::currentShot() const
     return &m_lesson.log().shots().last();
 }
 
+double TeachingViews::markGap() const
+{
+    const int axisX = imageX(*m_scene.frame, 0.0);
+    return SceneGeometry::distanceAtImageX(*m_scene.frame, axisX + kMarkGap) -
+           SceneGeometry::distanceAtImageX(*m_scene.frame, axisX);
+}
+
 double TeachingViews::visibleDistance() const
 {
     return SceneGeometry::distanceAtImageX(*m_scene.frame, m_scene.picture->pictureArea().width());
@@ -290,7 +339,23 @@ std::optional<QRect> TeachingViews::solutionRect() const
 {
     if (!m_solution->isChecked())
         return std::nullopt;
-    return solutionBox(currentSolution());
+    return m_solutionPlace;
+}
+
+std::optional<QRect> TeachingViews::legendRect() const
+{
+    if (m_legendPlace.isNull())
+        return std::nullopt;
+    return m_legendPlace;
+}
+
+QRect TeachingViews::legendBox(const QString& legend) const
+{
+    const QFontMetrics metrics(face(kLegendPixels));
+    const int height = metrics.height() + 2 * kLegendPaddingY;
+    const QRect room = overlayRoom();
+    return {room.left(), room.bottom() + 1 - height,
+            metrics.horizontalAdvance(legend) + 2 * kPaddingX, height};
 }
 
 QRect TeachingViews::solutionBox(const QStringList& lines) const
@@ -325,16 +390,27 @@ QString TeachingViews::marksLegend() const
 {
     if (!m_marks->isChecked())
         return {};
+    // Each interval with the trails marked at it, by their colours' names.
     QStringList intervals;
+    QList<QStringList> colours;
     for (const LoggedShot& shot : m_lesson.log().shots()) {
         if (!shot.trailOnScreen || !shot.marks || shot.marks->count == 0)
             continue;
         const QString interval = NumberText::general(shot.marks->interval) + QStringLiteral(" s");
-        if (!intervals.contains(interval))
+        if (!intervals.contains(interval)) {
             intervals.append(interval);
+            colours.append(QStringList());
+        }
+        colours[intervals.indexOf(interval)].append(GraphText::colourName(shot.colourIndex));
     }
     if (intervals.isEmpty())
         return {};
+    // One interval for every trail needs no names.
+    if (intervals.size() > 1) {
+        for (qsizetype i = 0; i < intervals.size(); ++i)
+            intervals[i] +=
+                QStringLiteral(" (") + colours[i].join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
     return QStringLiteral("Značky po ") + intervals.join(QStringLiteral(", "));
 }
 
@@ -419,28 +495,16 @@ void TeachingViews::paintDroppedBall(QPainter& painter, const LoggedShot& shot) 
 
 void TeachingViews::paintLegend(QPainter& painter) const
 {
-    const QFont font = face(kLegendPixels);
-    const QFontMetrics metrics(font);
-    const int height = metrics.height() + 2 * kLegendPaddingY;
-    // Right of the vertical axis and the dropped ball on the ground, above
-    // the marks' ticks on the ground line.
-    const int left = imageX(*m_scene.frame, 0.0) + m_scene.ballSize.width() / 2 + kLegendGap;
-    const int bottom = imageY(*m_scene.frame, 0.0) - kAxisHalf - kGroundTick - kLegendGap;
-    if (!touchesClip(painter,
-                     QRect(left, bottom - height, m_scene.picture->pictureArea().width(), height)))
+    if (m_legendPlace.isNull() || !touchesClip(painter, m_legendPlace))
         return;
-    const QString legend = marksLegend();
-    if (legend.isEmpty())
-        return;
-    const int width = metrics.horizontalAdvance(legend) + 2 * kPaddingX;
-    const QRect box(left, bottom - height, width, height);
+    const QRect& box = m_legendPlace;
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(kPanelBorder);
     painter.setBrush(kPanelBackground);
     painter.drawRect(box.adjusted(0, 0, -1, -1));
     painter.setPen(kInk);
-    painter.setFont(font);
-    painter.drawText(box, Qt::AlignCenter, legend);
+    painter.setFont(face(kLegendPixels));
+    painter.drawText(box, Qt::AlignCenter, marksLegend());
 }
 
 void TeachingViews::paintSolution(QPainter& painter) const
@@ -453,7 +517,7 @@ void TeachingViews::paintSolution(QPainter& painter) const
     if (!touchesClip(painter, placed))
         return;
     const QStringList lines = currentSolution();
-    const QRect box = solutionBox(lines);
+    const QRect& box = m_solutionPlace;
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(kPanelBorder);
     painter.setBrush(kPanelBackground);

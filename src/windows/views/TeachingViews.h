@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -51,6 +52,13 @@ public:
     TeachingViews(QWidget* window, ViewActions& views, Lesson& lesson, const Scene& scene);
     ~TeachingViews() override;
 
+    // Boxes the panel and the legend keep clear of besides the trails, such
+    // as a prediction's flag; picture coordinates.
+    using ExtraKeepClear = std::function<QList<QRect>()>;
+    void setKeepClear(ExtraKeepClear extra) { m_extraKeepClear = std::move(extra); }
+    // What they keep clear of has moved: they move aside again.
+    void keepClearChanged();
+
     // While the class guesses the range, the solution shows "?" for it.
     void setAnswerHidden(bool hidden);
 
@@ -59,6 +67,7 @@ public:
     std::optional<QRect> solutionRect() const;
     std::optional<QPoint> droppedBallCentre() const;
     QString marksLegend() const;
+    std::optional<QRect> legendRect() const;
 
 private:
     // What the lesson says has happened.
@@ -83,7 +92,15 @@ private:
     // The shot whose ball is in the picture now, fired and not reset.
     const LoggedShot* currentShot() const;
     double visibleDistance() const;
+    // The metres across between two marks' dots that keep them apart.
+    double markGap() const;
+    // Where the panel and the legend would stand with nothing beneath them,
+    // and where they stand: moved aside from the trails, the legend from the
+    // panel too.
     QRect solutionBox(const QStringList& lines) const;
+    QRect legendBox(const QString& legend) const;
+    QRect overlayRoom() const;
+    void placeOverlays();
     QStringList currentSolution() const;
     const FormulaText& formula() const;
 
@@ -97,4 +114,7 @@ private:
     mutable std::unique_ptr<FormulaText> m_formula; // made on first use
     double m_sampleTime = 0.0;                      // the time of the fired ball's position
     bool m_answerHidden = false;
+    QRect m_solutionPlace;
+    QRect m_legendPlace;
+    ExtraKeepClear m_extraKeepClear;
 };
