@@ -2,6 +2,7 @@
 #include "model/FlightModel.h"
 #include "model/ShotLog.h"
 #include "model/TimeMarks.h"
+#include "model/VelocityArrows.h"
 #include "model/WorkedSolution.h"
 
 #include <QLocale>
@@ -52,6 +53,12 @@ private slots:
 
     void droppedBallFallsAndStops_data();
     void droppedBallFallsAndStops();
+
+    void velocityAtTime_data();
+    void velocityAtTime();
+    void arrowsReadableAtTheDefaultLanding();
+    void arrowsLieAlongTheTrail_data();
+    void arrowsLieAlongTheTrail();
 };
 
 void TestTeachingModel::workedSolution_data()
@@ -183,6 +190,92 @@ void TestTeachingModel::droppedBallFallsAndStops()
     // On every tick, exactly where the fired ball is, until the fired one lands.
     if (!FlightModel::hasLanded(flight.heightAt(time)))
         QCOMPARE(flight.droppedHeightAt(time), flight.heightAt(time));
+}
+
+void TestTeachingModel::velocityAtTime_data()
+{
+    QTest::addColumn<FlightModel>("flight");
+    QTest::addColumn<double>("time");
+    QTest::addColumn<double>("vx");
+    QTest::addColumn<double>("vy");
+    QTest::addColumn<double>("speed");
+    QTest::newRow("default, at the muzzle")
+        << launch(6.0, 200.0, 9.8) << 0.0 << 200.0 << 0.0 << 200.0;
+    QTest::newRow("default, 0,52 s")
+        << launch(6.0, 200.0, 9.8) << 0.52 << 200.0 << 5.096 << std::hypot(200.0, 5.096);
+    // At the landing the speed is the impact speed of the worked solution.
+    const FlightModel standard = launch(6.0, 200.0, 9.8);
+    QTest::newRow("default, landing") << standard << standard.landingTime() << 200.0
+                                      << std::sqrt(2 * 9.8 * 6.0) << standard.impactSpeed();
+    QTest::newRow("g = 20, 1 s") << launch(10.0, 150.0, 20.0) << 1.0 << 150.0 << 20.0
+                                 << std::hypot(150.0, 20.0);
+    QTest::newRow("g = 0, 3 s") << launch(6.0, 300.0, 0.0) << 3.0 << 300.0 << 0.0 << 300.0;
+}
+
+void TestTeachingModel::velocityAtTime()
+{
+    QFETCH(FlightModel, flight);
+    QFETCH(double, time);
+    QFETCH(double, vx);
+    QFETCH(double, vy);
+    QFETCH(double, speed);
+    QCOMPARE(flight.horizontalSpeedAt(time), vx);
+    QVERIFY(std::abs(flight.verticalSpeedAt(time) - vy) < 1e-9);
+    QVERIFY(std::abs(flight.speedAt(time) - speed) < 1e-9);
+}
+
+// τ is long enough that both components of the default shot's landing
+// velocity are at least 20 px at 1×, and short enough that the steepest
+// launch keeps its arrows inside a 10-m picture.
+void TestTeachingModel::arrowsReadableAtTheDefaultLanding()
+{
+    SceneGeometry::Frame frame;
+    frame.origin = QPoint(67, 429);
+    frame.xScale = SceneGeometry::defaultXScale();
+    const FlightModel standard = launch(6.0, 200.0, 9.8);
+    const VelocityArrows::Arrows arrows =
+        VelocityArrows::at(frame, standard, standard.landingTime());
+    const double vx = arrows.vx.x() - arrows.start.x();
+    const double vy = arrows.vy.y() - arrows.start.y();
+    QVERIFY2(vx >= 20.0 && vy >= 20.0, qPrintable(QStringLiteral("%1, %2").arg(vx).arg(vy)));
+    QCOMPARE(arrows.vx.y(), arrows.start.y());
+    QCOMPARE(arrows.vy.x(), arrows.start.x());
+
+    const FlightModel steepest = launch(10.0, 150.0, 20.0);
+    const VelocityArrows::Arrows steep =
+        VelocityArrows::at(frame, steepest, steepest.landingTime());
+    QVERIFY(steep.vy.y() - steep.start.y() < 100.0);
+    QCOMPARE(VelocityArrows::legend(false),
+             QStringLiteral("šipky v: posun za 0,1 s · g: přírůstek v za 1 s"));
+}
+
+void TestTeachingModel::arrowsLieAlongTheTrail_data()
+{
+    QTest::addColumn<FlightModel>("flight");
+    QTest::addColumn<double>("time");
+    QTest::newRow("default, 0,5 s") << launch(6.0, 200.0, 9.8) << 0.5;
+    QTest::newRow("g = 20, 0,9 s") << launch(10.0, 150.0, 20.0) << 0.9;
+    QTest::newRow("g = 0") << launch(6.0, 200.0, 0.0) << 1.0;
+}
+
+// The v arrow is the trail's tangent: a step of the trail a thousandth of
+// τ long points the same way in pixels.
+void TestTeachingModel::arrowsLieAlongTheTrail()
+{
+    QFETCH(FlightModel, flight);
+    QFETCH(double, time);
+    SceneGeometry::Frame frame;
+    frame.origin = QPoint(67, 429);
+    frame.xScale = SceneGeometry::defaultXScale();
+    const VelocityArrows::Arrows arrows = VelocityArrows::at(frame, flight, time);
+    const double dt = VelocityArrows::kTau / 1000;
+    const QPointF step =
+        SceneGeometry::imagePoint(frame, flight.distanceAt(time + dt), flight.heightAt(time + dt)) -
+        arrows.start;
+    const QPointF v = arrows.v - arrows.start;
+    const double cross = v.x() * step.y() - v.y() * step.x();
+    QVERIFY(std::abs(cross) / (std::hypot(v.x(), v.y()) * std::hypot(step.x(), step.y())) < 1e-3);
+    QCOMPARE(arrows.g.has_value(), !flight.neverLands());
 }
 
 QTEST_GUILESS_MAIN(TestTeachingModel)

@@ -7,6 +7,7 @@
 #include "platform/EmbeddedFonts.h"
 #include "scene/FormulaText.h"
 #include "views/TeachingViews.h"
+#include "views/VelocityView.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -65,6 +66,10 @@ private slots:
     void eachTickRepaintsWhatChanged_data();
     void eachTickRepaintsWhatChanged();
 
+    void arrowsFollowTheBall_data();
+    void arrowsFollowTheBall();
+    void everyViewAtOnce();
+
 private:
     TeachingViews& views() const { return *m_window->findChild<TeachingViews*>(); }
     QAction* action(const QString& name) const { return m_window->findChild<QAction*>(name); }
@@ -110,6 +115,8 @@ void TestTeachingViews::offAtStartAndInTheMenu_data()
                                      << "Volný pád pro srovnání" << int(Qt::Key_P);
     QTest::newRow("time marks, Z") << "actZnacky"
                                    << "Časové značky" << int(Qt::Key_Z);
+    QTest::newRow("velocity arrows, R") << "actRychlost"
+                                        << "Rychlost (šipky)" << int(Qt::Key_R);
 }
 
 void TestTeachingViews::offAtStartAndInTheMenu()
@@ -391,7 +398,11 @@ void TestTeachingViews::eachTickRepaintsWhatChanged_data()
     QTest::newRow("dropped ball") << QStringList{QStringLiteral("actVolnyPad")};
     QTest::newRow("marks") << QStringList{QStringLiteral("actZnacky")};
     QTest::newRow("every view") << QStringList{
-        QStringLiteral("actVolnyPad"), QStringLiteral("actZnacky"), QStringLiteral("actVypocet")};
+        QStringLiteral("actVolnyPad"), QStringLiteral("actZnacky"), QStringLiteral("actVypocet"),
+        QStringLiteral("actRychlost")};
+    QTest::newRow("velocity arrows") << QStringList{QStringLiteral("actRychlost")};
+    QTest::newRow("arrows on the marks")
+        << QStringList{QStringLiteral("actRychlost"), QStringLiteral("actZnacky")};
 }
 
 // A tick repaints only the areas it changed. What the screen holds after
@@ -429,6 +440,87 @@ void TestTeachingViews::eachTickRepaintsWhatChanged()
             QCOMPARE(onScreen(), drawnAfresh());
     }
     QCOMPARE(onScreen(), drawnAfresh());
+}
+
+void TestTeachingViews::arrowsFollowTheBall_data()
+{
+    QTest::addColumn<int>("g");
+    QTest::newRow("default gravity") << 98;
+    QTest::newRow("g = 20") << 200;
+    QTest::newRow("without gravity") << 0;
+}
+
+// The arrows start at the ball, stay while it waits paused, move to its
+// landing and go with Znovu; without gravity v_y stays 0 and g is absent.
+void TestTeachingViews::arrowsFollowTheBall()
+{
+    QFETCH(int, g);
+    const FormControls& c = controlsOf(*m_window);
+    c.trbG->setValue(g);
+    auto* velocity = m_window->findChild<VelocityView*>();
+    QVERIFY(velocity);
+    action("actRychlost")->trigger();
+    QVERIFY(!velocity->ballArrows());
+    QCOMPARE(velocity->legend(), QStringLiteral("šipky v: posun za 0,1 s · g: přírůstek v za 1 s"));
+
+    const QPoint paintPos = m_window->frame().paintPos;
+    const auto startsAtTheBall = [&] {
+        const QPointF start = velocity->ballArrows()->start + paintPos;
+        const QPointF centre = QRectF(c.scene->ballBox()).center();
+        return std::abs(start.x() - centre.x()) <= 1.0 && std::abs(start.y() - centre.y()) <= 1.0;
+    };
+    m_window->lesson().fire();
+    for (int tick = 0; tick < 40; ++tick)
+        m_window->lesson().tick();
+    QVERIFY(startsAtTheBall());
+    const VelocityArrows::Arrows flying = *velocity->ballArrows();
+    QCOMPARE(flying.g.has_value(), g > 0);
+    QCOMPARE(flying.vy == flying.start, g == 0);
+    // The v arrow's tip is drawn, in the trail's colour made darker.
+    const QImage shown = picture();
+    const QColor dark = QColor(kOrange).darker(150);
+    bool tipDrawn = false;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            tipDrawn |= shown.pixel(flying.v.toPoint() + QPoint(dx, dy)) == dark.rgb();
+    QVERIFY(tipDrawn);
+
+    c.btnPauza->click();
+    QVERIFY(startsAtTheBall());
+    QCOMPARE(velocity->ballArrows()->v, flying.v);
+    QCOMPARE(picture(), shown);
+    c.btnPauza->click();
+
+    if (g > 0) {
+        while (c.tmrMain->isActive())
+            m_window->lesson().tick();
+        QVERIFY(startsAtTheBall());
+        const FlightModel launch = m_window->lesson().launch();
+        QCOMPARE(velocity->ballArrows()->start,
+                 SceneGeometry::imagePoint(m_window->frame(), launch.landingDistance(),
+                                           launch.heightAt(launch.landingTime())));
+    }
+    m_window->lesson().reset();
+    QVERIFY(!velocity->ballArrows());
+    action("actRychlost")->trigger();
+    QVERIFY(velocity->legend().isEmpty());
+}
+
+// Every view on at once, for a person to look at: the arrows, the marks with
+// their small arrows, the dropped ball, the solution and the legends.
+void TestTeachingViews::everyViewAtOnce()
+{
+    for (const char* name : {"actVypocet", "actVolnyPad", "actZnacky", "actRychlost"})
+        action(name)->trigger();
+    m_window->lesson().fire();
+    for (int tick = 0; tick < 70; ++tick)
+        m_window->lesson().tick();
+    QVERIFY(m_window->grab().save(QCoreApplication::applicationDirPath() +
+                                  "/teaching-every-view-flying.png"));
+    while (controlsOf(*m_window).tmrMain->isActive())
+        m_window->lesson().tick();
+    QVERIFY(
+        m_window->grab().save(QCoreApplication::applicationDirPath() + "/teaching-every-view.png"));
 }
 
 ZORBALET_WINDOW_TEST_MAIN(TestTeachingViews)

@@ -26,6 +26,7 @@
 #include "scene/ZoomRule.h"
 #include "ui_frmMain.h"
 #include "views/TeachingViews.h"
+#include "views/VelocityView.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -298,6 +299,8 @@ void TfrmMain::createTeachingViews()
     const QPoint corner(ui->imgPaint->geometry().right() - kPanelGap, below + kPanelGap);
     m_teaching = new TeachingViews(this, *m_views, *m_lesson,
                                    {m_scene, &m_frame, m_scene->ballBox().size(), corner});
+    // Over the marks, which carry its small arrows.
+    new VelocityView(this, *m_views, *m_lesson, {m_scene, &m_frame, m_scene->ballBox().size()});
 }
 
 void TfrmMain::contextMenuEvent(QContextMenuEvent* event)
