@@ -7,10 +7,12 @@
 #include "platform/EmbeddedFonts.h"
 #include "scene/FormulaText.h"
 #include "views/TeachingViews.h"
+#include "views/TrailProbeView.h"
 #include "views/VelocityView.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
@@ -65,6 +67,11 @@ private slots:
     void togglingMidFlightKeepsTheTiming();
     void eachTickRepaintsWhatChanged_data();
     void eachTickRepaintsWhatChanged();
+
+    void probeReadsTheTrail_data();
+    void probeReadsTheTrail();
+    void probeStepsPinsAndClears();
+    void shotTableCopiesThePins();
 
     void arrowsFollowTheBall_data();
     void arrowsFollowTheBall();
@@ -442,6 +449,37 @@ void TestTeachingViews::eachTickRepaintsWhatChanged()
     QCOMPARE(onScreen(), drawnAfresh());
 }
 
+// The shot table's rows offer the pinned readings, in its clipboard format,
+// and only while some are pinned.
+void TestTeachingViews::shotTableCopiesThePins()
+{
+    auto* probe = m_window->findChild<TrailProbeView*>();
+    QVERIFY(land() > 0);
+    action("actMereni")->trigger();
+    action("actTabulka")->trigger();
+    auto* copy = m_window->findChild<QAction*>(QStringLiteral("actKopirovatMereni"));
+    QVERIFY(copy);
+    QVERIFY(!copy->isEnabled());
+    QWidget* scene = controlsOf(*m_window).imgPaint;
+    const SceneGeometry::Frame frame = m_window->frame();
+    for (const double t : {0.5, 0.9}) {
+        QTest::mouseClick(scene, Qt::LeftButton, {},
+                          SceneGeometry::imagePoint(frame, 200.0 * t, 6.0 - 4.9 * t * t).toPoint());
+    }
+    QCOMPARE(probe->pins().size(), 2);
+    QVERIFY(copy->isEnabled());
+    QGuiApplication::clipboard()->clear();
+    copy->trigger();
+    const QString copied = QGuiApplication::clipboard()->text();
+    QCOMPARE(copied, probe->pinnedText());
+    const QStringList rows = copied.split(QLatin1Char('\n'));
+    QCOMPARE(rows.size(), 4);
+    QVERIFY2(rows.at(1).startsWith(QStringLiteral("1\t0,5")), qPrintable(rows.at(1)));
+    QTest::keyClick(controlsOf(*m_window).btnHodit, Qt::Key_Escape);
+    QVERIFY(probe->pins().isEmpty());
+    QVERIFY(!copy->isEnabled());
+}
+
 void TestTeachingViews::arrowsFollowTheBall_data()
 {
     QTest::addColumn<int>("g");
@@ -519,8 +557,135 @@ void TestTeachingViews::everyViewAtOnce()
                                   "/teaching-every-view-flying.png"));
     while (controlsOf(*m_window).tmrMain->isActive())
         m_window->lesson().tick();
+    // A reading pinned at x = 100 m, another under the pointer.
+    action("actMereni")->trigger();
+    QWidget* scene = controlsOf(*m_window).imgPaint;
+    const SceneGeometry::Frame frame = m_window->frame();
+    QTest::mouseClick(scene, Qt::LeftButton, {},
+                      SceneGeometry::imagePoint(frame, 100.0, 6.0 - 4.9 * 0.25).toPoint());
+    QTest::mouseMove(scene, SceneGeometry::imagePoint(frame, 180.0, 6.0 - 4.9 * 0.81).toPoint());
+    QCOMPARE(m_window->findChild<TrailProbeView*>()->pins().size(), 1);
+    QVERIFY(m_window->findChild<TrailProbeView*>()->hovered());
     QVERIFY(
         m_window->grab().save(QCoreApplication::applicationDirPath() + "/teaching-every-view.png"));
+}
+
+void TestTeachingViews::probeReadsTheTrail_data()
+{
+    QTest::addColumn<double>("time");
+    QTest::addColumn<int>("above"); // pixels over the trail's point at that time
+    QTest::addColumn<bool>("reads");
+    QTest::newRow("on the trail at 0,1 s") << 0.1 << 0 << true;
+    QTest::newRow("x = 100 m") << 0.5 << 0 << true;
+    QTest::newRow("4 px over the trail at 0,52 s") << 0.52 << 4 << true;
+    QTest::newRow("4 px under it at 1 s") << 1.0 << -4 << true;
+    QTest::newRow("30 px over the trail") << 0.6 << 30 << false;
+    QTest::newRow("high above the cannon") << 0.0 << 100 << false;
+}
+
+// The pointer snaps to the nearest point of the landed default trail; the
+// reading is the launch's own formulas at that time, and the pointer far
+// from every trail reads nothing.
+void TestTeachingViews::probeReadsTheTrail()
+{
+    QFETCH(double, time);
+    QFETCH(int, above);
+    QFETCH(bool, reads);
+    auto* probe = m_window->findChild<TrailProbeView*>();
+    QVERIFY(probe);
+    QVERIFY(land() > 0);
+    action("actMereni")->trigger();
+    const SceneGeometry::Frame frame = m_window->frame();
+    const QPointF onTrail =
+        SceneGeometry::imagePoint(frame, 200.0 * time, 6.0 - 9.8 / 2 * time * time);
+    QWidget* picture = controlsOf(*m_window).imgPaint;
+    QTest::mouseMove(picture, QPoint(int(onTrail.x()), int(onTrail.y()) - above));
+    QCOMPARE(probe->hovered().has_value(), reads);
+    if (!reads)
+        return;
+    const TrailProbe::Reading reading = probe->hovered()->reading;
+    // The nearest time, found here by trying every ten-thousandth of a
+    // second up to the landing.
+    const QPointF pointer(int(onTrail.x()), int(onTrail.y()) - above);
+    double nearest = 0.0, shortest = 1e9;
+    for (int i = 0; i * 1e-4 <= m_window->lesson().launch().landingTime(); ++i) {
+        const double t = i * 1e-4;
+        const QPointF at = SceneGeometry::imagePoint(frame, 200.0 * t, 6.0 - 9.8 / 2 * t * t);
+        const double d = std::hypot(at.x() - pointer.x(), at.y() - pointer.y());
+        if (d < shortest) {
+            shortest = d;
+            nearest = t;
+        }
+    }
+    QVERIFY2(std::abs(reading.t - nearest) < 2e-4,
+             qPrintable(QStringLiteral("%1 instead of %2").arg(reading.t).arg(nearest)));
+    const double t = reading.t;
+    QVERIFY(std::abs(reading.x - 200.0 * t) < 1e-9);
+    QVERIFY(std::abs(reading.h - (6.0 - 9.8 / 2 * t * t)) < 1e-9);
+    QCOMPARE(reading.vx, 200.0);
+    QVERIFY(std::abs(reading.vy - 9.8 * t) < 1e-9);
+    QVERIFY(std::abs(reading.v - std::hypot(200.0, 9.8 * t)) < 1e-9);
+
+    // A click pins it, and screen readers are told.
+    QTest::mouseClick(picture, Qt::LeftButton, {},
+                      QPoint(int(onTrail.x()), int(onTrail.y()) - above));
+    QCOMPARE(probe->pins().size(), 1);
+    auto* news = m_window->findChild<QLabel*>(QStringLiteral("lblMereni"));
+    QVERIFY(news);
+    QCOMPARE(news->text(), TrailProbe::text(probe->pins().first().reading));
+    QVERIFY(news->text().startsWith(QStringLiteral("t = ")));
+}
+
+// [ and ] step along the last trail by the marks' interval; Escape, Znovu
+// and turning the view off clear the pins, and leave no pixel behind.
+void TestTeachingViews::probeStepsPinsAndClears()
+{
+    auto* probe = m_window->findChild<TrailProbeView*>();
+    QVERIFY(!action("actMereni")->isChecked());
+    QCOMPARE(action("actMereni")->text(), QStringLiteral("Měření na dráze"));
+    controlsOf(*m_window).btnHodit->setFocus();
+    QVERIFY(land() > 0);
+    const QImage before = picture();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
+    QVERIFY(action("actMereni")->isChecked());
+    auto* news = m_window->findChild<QLabel*>(QStringLiteral("lblMereni"));
+    for (int k = 0; k < 3; ++k)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_BracketRight);
+    QVERIFY(std::abs(probe->hovered()->reading.t - 0.2) < 1e-12);
+    QVERIFY2(news->text().startsWith(QStringLiteral("t = 0,20 s · x = 40,00 m · h = 5,80 m")),
+             qPrintable(news->text()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_BracketLeft);
+    QVERIFY(std::abs(probe->hovered()->reading.t - 0.1) < 1e-12);
+    QVERIFY(picture() != before);
+
+    // Pinned by the pointer, cleared by Escape.
+    const QPointF point = SceneGeometry::imagePoint(m_window->frame(), 100.0, 6.0 - 4.9 * 0.25);
+    QWidget* scene = controlsOf(*m_window).imgPaint;
+    QTest::mouseMove(scene, point.toPoint());
+    QTest::mouseClick(scene, Qt::LeftButton, {}, point.toPoint());
+    QTest::mouseClick(scene, Qt::LeftButton, {}, point.toPoint());
+    QCOMPARE(probe->pins().size(), 2);
+    QCOMPARE(probe->pinnedText().count(QLatin1Char('\n')), 3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(probe->pins().isEmpty());
+
+    // Znovu clears them too.
+    QTest::mouseMove(scene, point.toPoint());
+    QTest::mouseClick(scene, Qt::LeftButton, {}, point.toPoint());
+    QCOMPARE(probe->pins().size(), 1);
+    m_window->lesson().reset();
+    QVERIFY(probe->pins().isEmpty());
+    QVERIFY(!probe->hovered());
+
+    // A new shot, a pin, then the view off: not a pixel of it stays.
+    QVERIFY(land() > 0);
+    const QImage landed = picture();
+    QTest::mouseMove(scene, point.toPoint());
+    QTest::mouseClick(scene, Qt::LeftButton, {}, point.toPoint());
+    QCOMPARE(probe->pins().size(), 1);
+    QVERIFY(picture() != landed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
+    QCOMPARE(picture(), landed);
 }
 
 ZORBALET_WINDOW_TEST_MAIN(TestTeachingViews)

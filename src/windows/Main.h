@@ -17,6 +17,7 @@ class PredictionView;
 class SceneView;
 class ShotTableDock;
 class TeachingViews;
+class TrailProbeView;
 class ProjectorZoom;
 namespace Ui {
 class TfrmMain;
@@ -118,6 +119,8 @@ private:
     QString m_rangeText; // "Dolet" of the last shot fired
     // The worked solution, the dropped ball and the marks at equal times.
     TeachingViews* m_teaching = nullptr;
+    // The probe that reads the trails.
+    TrailProbeView* m_probe = nullptr;
     // The projector zoom.
     ProjectorZoom* m_zoom = nullptr;
 };
