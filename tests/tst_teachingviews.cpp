@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormControls.h"
 #include "Main.h"
+#include "ShotTableWindow.h"
 #include "WindowTestMain.h"
 #include "lesson/Lesson.h"
 #include "model/WorkedSolution.h"
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QRawFont>
+#include <QTableView>
 #include <QTest>
 
 #include <climits>
@@ -475,6 +477,18 @@ void TestTeachingViews::shotTableCopiesThePins()
     const QStringList rows = copied.split(QLatin1Char('\n'));
     QCOMPARE(rows.size(), 4);
     QVERIFY2(rows.at(1).startsWith(QStringLiteral("1\t0,5")), qPrintable(rows.at(1)));
+    // Escape in the table closes the table and leaves the pins; in the
+    // simulation window it clears them.
+    auto* table = qobject_cast<ShotTableWindow*>(copy->parent());
+    QVERIFY(table && table->isVisible());
+    // The clicks on the scene took the keyboard back to the simulation.
+    table->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), table);
+    QTest::keyClick(table->view(), Qt::Key_Escape);
+    QVERIFY(!table->isVisible());
+    QCOMPARE(probe->pins().size(), 2);
+    m_window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
     QTest::keyClick(controlsOf(*m_window).btnHodit, Qt::Key_Escape);
     QVERIFY(probe->pins().isEmpty());
     QVERIFY(!copy->isEnabled());

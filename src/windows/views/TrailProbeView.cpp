@@ -69,7 +69,8 @@ TrailProbeView::TrailProbeView(QWidget* window, ViewActions& views, Lesson& less
     const auto key = [this, window](Qt::Key code, auto handler) {
         auto* action = new QAction(window);
         action->setShortcut(QKeySequence(code));
-        action->setShortcutContext(Qt::WindowShortcut);
+        // Not in the shot table's window, where Escape closes the table.
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         action->setEnabled(false);
         window->addAction(action);
         connect(action, &QAction::triggered, this, handler);
