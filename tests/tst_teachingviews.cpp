@@ -72,6 +72,8 @@ private slots:
 
     void probeReadsTheTrail_data();
     void probeReadsTheTrail();
+    void probeReadsOnlyWhatIsDrawn_data();
+    void probeReadsOnlyWhatIsDrawn();
     void probeStepsPinsAndClears();
     void shotTableCopiesThePins();
 
@@ -650,6 +652,43 @@ void TestTeachingViews::probeReadsTheTrail()
     QVERIFY(news->text().startsWith(QStringLiteral("t = ")));
 }
 
+void TestTeachingViews::probeReadsOnlyWhatIsDrawn_data()
+{
+    QTest::addColumn<int>("g");           // the slider's position, tenths of m/s²
+    QTest::addColumn<double>("distance"); // m, where the pointer is on the path
+    QTest::addColumn<bool>("reads");
+    QTest::newRow("paused, behind the ball") << 98 << 60.0 << true;
+    QTest::newRow("paused, ahead of the ball") << 98 << 180.0 << false;
+    QTest::newRow("g = 0, behind the ball") << 0 << 300.0 << true;
+    QTest::newRow("g = 0, ahead of the ball") << 0 << 450.0 << false;
+}
+
+// A flight paused after 0,6 s: its trail, and so the probe, ends at the
+// ball; without gravity the trail is a level line.
+void TestTeachingViews::probeReadsOnlyWhatIsDrawn()
+{
+    QFETCH(int, g);
+    QFETCH(double, distance);
+    QFETCH(bool, reads);
+    const FormControls& c = controlsOf(*m_window);
+    c.trbG->setValue(g);
+    auto* probe = m_window->findChild<TrailProbeView*>();
+    action("actMereni")->trigger();
+    m_window->lesson().fire();
+    const int ticks = g == 0 ? 200 : 60;
+    for (int tick = 0; tick < ticks; ++tick)
+        m_window->lesson().tick();
+    c.btnPauza->click();
+    const double t = distance / 200.0;
+    const QPointF at =
+        SceneGeometry::imagePoint(m_window->frame(), distance, 6.0 - g / 20.0 * t * t);
+    QTest::mouseMove(c.imgPaint, at.toPoint());
+    QCOMPARE(probe->hovered().has_value(), reads);
+    if (reads)
+        QVERIFY2(std::abs(probe->hovered()->reading.t - t) < 0.005,
+                 qPrintable(QString::number(probe->hovered()->reading.t)));
+}
+
 // [ and ] step along the last trail by the marks' interval; Escape, Znovu
 // and turning the view off clear the pins, and leave no pixel behind.
 void TestTeachingViews::probeStepsPinsAndClears()
@@ -700,6 +739,18 @@ void TestTeachingViews::probeStepsPinsAndClears()
     QVERIFY(picture() != landed);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
     QCOMPARE(picture(), landed);
+
+    // Pins stay over later shots, until the sixth starts a new picture.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
+    QTest::mouseClick(scene, Qt::LeftButton, {}, point.toPoint());
+    QCOMPARE(probe->pins().size(), 1);
+    while (m_window->lesson().log().trailIndex() != ShotLog::kTrailColours - 1) {
+        QVERIFY(land() > 0);
+        QCOMPARE(probe->pins().size(), 1);
+    }
+    QVERIFY(land() > 0);
+    QCOMPARE(m_window->lesson().log().trailIndex(), 0);
+    QVERIFY(probe->pins().isEmpty());
 }
 
 ZORBALET_WINDOW_TEST_MAIN(TestTeachingViews)
