@@ -6,6 +6,7 @@
 #include "lesson/Lesson.h"
 #include "model/TimeMarks.h"
 #include "platform/AccessibleAlert.h"
+#include "platform/EmbeddedFonts.h"
 #include "platform/ZoomLayout.h"
 #include "scene/FormulaText.h"
 #include "scene/ScenePainter.h"
@@ -38,15 +39,9 @@ const QString kSeparator = QStringLiteral(" · ");
 
 QFont face()
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(QString::fromLatin1(EmbeddedFonts::kFamily));
     font.setPixelSize(kLabelPixels);
     return font;
-}
-
-const FormulaText& formula()
-{
-    static const FormulaText text(face());
-    return text;
 }
 
 // The reading in two lines: where the ball is, then how fast it goes.
@@ -56,6 +51,17 @@ QStringList labelLines(const TrailProbe::Reading& reading)
     return {parts.mid(0, 3).join(kSeparator), parts.mid(3).join(kSeparator)};
 }
 } // namespace
+
+TrailProbeView::~TrailProbeView() = default;
+
+const FormulaText& TrailProbeView::formula() const
+{
+    // Its face is read from the embedded font file: a start with the probe
+    // off need not pay for that, and it goes with the window, before Qt.
+    if (!m_formula)
+        m_formula = std::make_unique<FormulaText>(face());
+    return *m_formula;
+}
 
 TrailProbeView::TrailProbeView(QWidget* window, ViewActions& views, Lesson& lesson,
                                const Scene& scene)

@@ -10,8 +10,10 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
+class FormulaText;
 class Lesson;
 class QAction;
 class QLabel;
@@ -47,6 +49,7 @@ public:
     };
 
     TrailProbeView(QWidget* window, ViewActions& views, Lesson& lesson, const Scene& scene);
+    ~TrailProbeView() override;
 
     // The reading nearest the point in picture base pixels, if a trail in the
     // picture passes close enough.
@@ -77,6 +80,7 @@ private:
     void paint(QPainter& painter) const;
     void paintPoint(QPainter& painter, const Point& point, bool pinned) const;
     void repaint() const;
+    const FormulaText& formula() const;
 
     Lesson& m_lesson;
     Scene m_scene;
@@ -87,4 +91,5 @@ private:
     QList<Point> m_pins;
     std::optional<Point> m_stepped; // where [ and ] stand on the last trail
     double m_ballTime = 0.0;
+    mutable std::unique_ptr<FormulaText> m_formula; // made on first use
 };

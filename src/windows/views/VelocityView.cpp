@@ -5,6 +5,7 @@
 #include "ViewActions.h"
 #include "lesson/Lesson.h"
 #include "model/VelocityArrows.h"
+#include "platform/EmbeddedFonts.h"
 #include "scene/ScenePainter.h"
 #include "scene/VelocityPainter.h"
 
@@ -19,7 +20,6 @@ using SceneGeometry::imageX;
 using SceneGeometry::imageY;
 
 namespace {
-// "Arial" is the name the embedded Liberation Sans answers to.
 constexpr int kLabelPixels = 14;
 constexpr int kLegendPixels = 13;
 constexpr int kPaddingX = 8;
@@ -35,7 +35,7 @@ const QColor kInk(0x1A, 0x1A, 0x1A);
 
 QFont face(int pixels)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(QString::fromLatin1(EmbeddedFonts::kFamily));
     font.setPixelSize(pixels);
     return font;
 }
