@@ -2,6 +2,7 @@
 #include "FormControls.h"
 #include "Main.h"
 #include "PredictionView.h"
+#include "ShotTableWindow.h"
 #include "WindowTestMain.h"
 #include "lesson/Lesson.h"
 #include "model/WorkedSolution.h"
@@ -9,13 +10,17 @@
 #include "scene/FormulaText.h"
 #include "scene/ScenePainter.h"
 #include "views/TeachingViews.h"
+#include "views/TrailProbeView.h"
+#include "views/VelocityView.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QRawFont>
+#include <QTableView>
 #include <QTest>
 
 #include <climits>
@@ -70,6 +75,16 @@ private slots:
     void overlaysLeaveLandingsAndMarksInSight_data();
     void overlaysLeaveLandingsAndMarksInSight();
     void legendNamesEachTrailsInterval();
+    void probeReadsTheTrail_data();
+    void probeReadsTheTrail();
+    void probeReadsOnlyWhatIsDrawn_data();
+    void probeReadsOnlyWhatIsDrawn();
+    void probeStepsPinsAndClears();
+    void shotTableCopiesThePins();
+
+    void arrowsFollowTheBall_data();
+    void arrowsFollowTheBall();
+    void everyViewAtOnce();
 
 private:
     TeachingViews& views() const { return *m_window->findChild<TeachingViews*>(); }
@@ -116,6 +131,8 @@ void TestTeachingViews::offAtStartAndInTheMenu_data()
                                      << "Volný pád pro srovnání" << int(Qt::Key_P);
     QTest::newRow("time marks, Z") << "actZnacky"
                                    << "Časové značky" << int(Qt::Key_Z);
+    QTest::newRow("velocity arrows, R") << "actRychlost"
+                                        << "Rychlost (šipky)" << int(Qt::Key_R);
 }
 
 void TestTeachingViews::offAtStartAndInTheMenu()
@@ -397,7 +414,11 @@ void TestTeachingViews::eachTickRepaintsWhatChanged_data()
     QTest::newRow("dropped ball") << QStringList{QStringLiteral("actVolnyPad")};
     QTest::newRow("marks") << QStringList{QStringLiteral("actZnacky")};
     QTest::newRow("every view") << QStringList{
-        QStringLiteral("actVolnyPad"), QStringLiteral("actZnacky"), QStringLiteral("actVypocet")};
+        QStringLiteral("actVolnyPad"), QStringLiteral("actZnacky"), QStringLiteral("actVypocet"),
+        QStringLiteral("actRychlost")};
+    QTest::newRow("velocity arrows") << QStringList{QStringLiteral("actRychlost")};
+    QTest::newRow("arrows on the marks")
+        << QStringList{QStringLiteral("actRychlost"), QStringLiteral("actZnacky")};
 }
 
 // A tick repaints only the areas it changed. What the screen holds after
@@ -540,6 +561,306 @@ void TestTeachingViews::legendNamesEachTrailsInterval()
     QVERIFY(land() > 0);
     QCOMPARE(views().marksLegend(),
              QStringLiteral("Značky po 0,1 s (oranžová, modrá), 0,05 s (červená)"));
+}
+
+// The shot table's rows offer the pinned readings, in its clipboard format,
+// and only while some are pinned.
+void TestTeachingViews::shotTableCopiesThePins()
+{
+    auto* probe = m_window->findChild<TrailProbeView*>();
+    QVERIFY(land() > 0);
+    action("actMereni")->trigger();
+    action("actTabulka")->trigger();
+    auto* copy = m_window->findChild<QAction*>(QStringLiteral("actKopirovatMereni"));
+    QVERIFY(copy);
+    QVERIFY(!copy->isEnabled());
+    QWidget* scene = controlsOf(*m_window).imgPaint;
+    const SceneGeometry::Frame frame = m_window->frame();
+    for (const double t : {0.5, 0.9}) {
+        QTest::mouseClick(scene, Qt::LeftButton, {},
+                          SceneGeometry::imagePoint(frame, 200.0 * t, 6.0 - 4.9 * t * t).toPoint());
+    }
+    QCOMPARE(probe->pins().size(), 2);
+    QVERIFY(copy->isEnabled());
+    QGuiApplication::clipboard()->clear();
+    copy->trigger();
+    const QString copied = QGuiApplication::clipboard()->text();
+    QCOMPARE(copied, probe->pinnedText());
+    const QStringList rows = copied.split(QLatin1Char('\n'));
+    QCOMPARE(rows.size(), 4);
+    QVERIFY2(rows.at(1).startsWith(QStringLiteral("1\t0,5")), qPrintable(rows.at(1)));
+    // Escape in the table closes the table and leaves the pins; in the
+    // simulation window it clears them.
+    auto* table = qobject_cast<ShotTableWindow*>(copy->parent());
+    QVERIFY(table && table->isVisible());
+    // The clicks on the scene took the keyboard back to the simulation.
+    table->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), table);
+    QTest::keyClick(table->view(), Qt::Key_Escape);
+    QVERIFY(!table->isVisible());
+    QCOMPARE(probe->pins().size(), 2);
+    m_window->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), m_window.get());
+    QTest::keyClick(controlsOf(*m_window).btnHodit, Qt::Key_Escape);
+    QVERIFY(probe->pins().isEmpty());
+    QVERIFY(!copy->isEnabled());
+}
+
+void TestTeachingViews::arrowsFollowTheBall_data()
+{
+    QTest::addColumn<int>("g");
+    QTest::newRow("default gravity") << 98;
+    QTest::newRow("g = 20") << 200;
+    QTest::newRow("without gravity") << 0;
+}
+
+// The arrows start at the ball, stay while it waits paused, move to its
+// landing and go with Znovu; without gravity v_y stays 0 and g is absent.
+void TestTeachingViews::arrowsFollowTheBall()
+{
+    QFETCH(int, g);
+    const FormControls& c = controlsOf(*m_window);
+    c.trbG->setValue(g);
+    auto* velocity = m_window->findChild<VelocityView*>();
+    QVERIFY(velocity);
+    action("actRychlost")->trigger();
+    QVERIFY(!velocity->ballArrows());
+    QCOMPARE(velocity->legend(), QStringLiteral("šipky v: posun za 0,1 s · g: přírůstek v za 1 s"));
+
+    const QPoint paintPos = m_window->frame().paintPos;
+    const auto startsAtTheBall = [&] {
+        const QPointF start = velocity->ballArrows()->start + paintPos;
+        const QPointF centre = QRectF(c.scene->ballBox()).center();
+        return std::abs(start.x() - centre.x()) <= 1.0 && std::abs(start.y() - centre.y()) <= 1.0;
+    };
+    m_window->lesson().fire();
+    for (int tick = 0; tick < 40; ++tick)
+        m_window->lesson().tick();
+    QVERIFY(startsAtTheBall());
+    const VelocityArrows::Arrows flying = *velocity->ballArrows();
+    QCOMPARE(flying.g.has_value(), g > 0);
+    QCOMPARE(flying.vy == flying.start, g == 0);
+    // The v arrow's tip is drawn, in the trail's colour made darker.
+    const QImage shown = picture();
+    const QColor dark = QColor(kOrange).darker(150);
+    bool tipDrawn = false;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            tipDrawn |= shown.pixel(flying.v.toPoint() + QPoint(dx, dy)) == dark.rgb();
+    QVERIFY(tipDrawn);
+
+    c.btnPauza->click();
+    QVERIFY(startsAtTheBall());
+    QCOMPARE(velocity->ballArrows()->v, flying.v);
+    QCOMPARE(picture(), shown);
+    c.btnPauza->click();
+
+    if (g > 0) {
+        while (c.tmrMain->isActive())
+            m_window->lesson().tick();
+        QVERIFY(startsAtTheBall());
+        const FlightModel launch = m_window->lesson().launch();
+        QCOMPARE(velocity->ballArrows()->start,
+                 SceneGeometry::imagePoint(m_window->frame(), launch.landingDistance(),
+                                           launch.heightAt(launch.landingTime())));
+    }
+    m_window->lesson().reset();
+    QVERIFY(!velocity->ballArrows());
+    action("actRychlost")->trigger();
+    QVERIFY(velocity->legend().isEmpty());
+}
+
+// Every view on at once, for a person to look at: the arrows, the marks with
+// their small arrows, the dropped ball, the solution and the legends.
+void TestTeachingViews::everyViewAtOnce()
+{
+    for (const char* name : {"actVypocet", "actVolnyPad", "actZnacky", "actRychlost"})
+        action(name)->trigger();
+    m_window->lesson().fire();
+    for (int tick = 0; tick < 70; ++tick)
+        m_window->lesson().tick();
+    QVERIFY(m_window->grab().save(QCoreApplication::applicationDirPath() +
+                                  "/teaching-every-view-flying.png"));
+    while (controlsOf(*m_window).tmrMain->isActive())
+        m_window->lesson().tick();
+    // A reading pinned at x = 100 m, another under the pointer.
+    action("actMereni")->trigger();
+    QWidget* scene = controlsOf(*m_window).imgPaint;
+    const SceneGeometry::Frame frame = m_window->frame();
+    QTest::mouseClick(scene, Qt::LeftButton, {},
+                      SceneGeometry::imagePoint(frame, 100.0, 6.0 - 4.9 * 0.25).toPoint());
+    QTest::mouseMove(scene, SceneGeometry::imagePoint(frame, 180.0, 6.0 - 4.9 * 0.81).toPoint());
+    QCOMPARE(m_window->findChild<TrailProbeView*>()->pins().size(), 1);
+    QVERIFY(m_window->findChild<TrailProbeView*>()->hovered());
+    QVERIFY(
+        m_window->grab().save(QCoreApplication::applicationDirPath() + "/teaching-every-view.png"));
+}
+
+void TestTeachingViews::probeReadsTheTrail_data()
+{
+    QTest::addColumn<double>("time");
+    QTest::addColumn<int>("above"); // pixels over the trail's point at that time
+    QTest::addColumn<bool>("reads");
+    QTest::newRow("on the trail at 0,1 s") << 0.1 << 0 << true;
+    QTest::newRow("x = 100 m") << 0.5 << 0 << true;
+    QTest::newRow("4 px over the trail at 0,52 s") << 0.52 << 4 << true;
+    QTest::newRow("4 px under it at 1 s") << 1.0 << -4 << true;
+    QTest::newRow("30 px over the trail") << 0.6 << 30 << false;
+    QTest::newRow("high above the cannon") << 0.0 << 100 << false;
+}
+
+// The pointer snaps to the nearest point of the landed default trail; the
+// reading is the launch's own formulas at that time, and the pointer far
+// from every trail reads nothing.
+void TestTeachingViews::probeReadsTheTrail()
+{
+    QFETCH(double, time);
+    QFETCH(int, above);
+    QFETCH(bool, reads);
+    auto* probe = m_window->findChild<TrailProbeView*>();
+    QVERIFY(probe);
+    QVERIFY(land() > 0);
+    action("actMereni")->trigger();
+    const SceneGeometry::Frame frame = m_window->frame();
+    const QPointF onTrail =
+        SceneGeometry::imagePoint(frame, 200.0 * time, 6.0 - 9.8 / 2 * time * time);
+    QWidget* picture = controlsOf(*m_window).imgPaint;
+    QTest::mouseMove(picture, QPoint(int(onTrail.x()), int(onTrail.y()) - above));
+    QCOMPARE(probe->hovered().has_value(), reads);
+    if (!reads)
+        return;
+    const TrailProbe::Reading reading = probe->hovered()->reading;
+    // The nearest time, found here by trying every ten-thousandth of a
+    // second up to the landing.
+    const QPointF pointer(int(onTrail.x()), int(onTrail.y()) - above);
+    double nearest = 0.0, shortest = 1e9;
+    for (int i = 0; i * 1e-4 <= m_window->lesson().launch().landingTime(); ++i) {
+        const double t = i * 1e-4;
+        const QPointF at = SceneGeometry::imagePoint(frame, 200.0 * t, 6.0 - 9.8 / 2 * t * t);
+        const double d = std::hypot(at.x() - pointer.x(), at.y() - pointer.y());
+        if (d < shortest) {
+            shortest = d;
+            nearest = t;
+        }
+    }
+    QVERIFY2(std::abs(reading.t - nearest) < 2e-4,
+             qPrintable(QStringLiteral("%1 instead of %2").arg(reading.t).arg(nearest)));
+    const double t = reading.t;
+    QVERIFY(std::abs(reading.x - 200.0 * t) < 1e-9);
+    QVERIFY(std::abs(reading.h - (6.0 - 9.8 / 2 * t * t)) < 1e-9);
+    QCOMPARE(reading.vx, 200.0);
+    QVERIFY(std::abs(reading.vy - 9.8 * t) < 1e-9);
+    QVERIFY(std::abs(reading.v - std::hypot(200.0, 9.8 * t)) < 1e-9);
+
+    // A click pins it, and screen readers are told.
+    QTest::mouseClick(picture, Qt::LeftButton, {},
+                      QPoint(int(onTrail.x()), int(onTrail.y()) - above));
+    QCOMPARE(probe->pins().size(), 1);
+    auto* news = m_window->findChild<QLabel*>(QStringLiteral("lblMereni"));
+    QVERIFY(news);
+    QCOMPARE(news->text(), TrailProbe::text(probe->pins().first().reading));
+    QVERIFY(news->text().startsWith(QStringLiteral("t = ")));
+}
+
+void TestTeachingViews::probeReadsOnlyWhatIsDrawn_data()
+{
+    QTest::addColumn<int>("g");           // the slider's position, tenths of m/s²
+    QTest::addColumn<double>("distance"); // m, where the pointer is on the path
+    QTest::addColumn<bool>("reads");
+    QTest::newRow("paused, behind the ball") << 98 << 60.0 << true;
+    QTest::newRow("paused, ahead of the ball") << 98 << 180.0 << false;
+    QTest::newRow("g = 0, behind the ball") << 0 << 300.0 << true;
+    QTest::newRow("g = 0, ahead of the ball") << 0 << 450.0 << false;
+}
+
+// A flight paused after 0,6 s: its trail, and so the probe, ends at the
+// ball; without gravity the trail is a level line.
+void TestTeachingViews::probeReadsOnlyWhatIsDrawn()
+{
+    QFETCH(int, g);
+    QFETCH(double, distance);
+    QFETCH(bool, reads);
+    const FormControls& c = controlsOf(*m_window);
+    c.trbG->setValue(g);
+    auto* probe = m_window->findChild<TrailProbeView*>();
+    action("actMereni")->trigger();
+    m_window->lesson().fire();
+    const int ticks = g == 0 ? 200 : 60;
+    for (int tick = 0; tick < ticks; ++tick)
+        m_window->lesson().tick();
+    c.btnPauza->click();
+    const double t = distance / 200.0;
+    const QPointF at =
+        SceneGeometry::imagePoint(m_window->frame(), distance, 6.0 - g / 20.0 * t * t);
+    QTest::mouseMove(c.imgPaint, at.toPoint());
+    QCOMPARE(probe->hovered().has_value(), reads);
+    if (reads)
+        QVERIFY2(std::abs(probe->hovered()->reading.t - t) < 0.005,
+                 qPrintable(QString::number(probe->hovered()->reading.t)));
+}
+
+// [ and ] step along the last trail by the marks' interval; Escape, Znovu
+// and turning the view off clear the pins, and leave no pixel behind.
+void TestTeachingViews::probeStepsPinsAndClears()
+{
+    auto* probe = m_window->findChild<TrailProbeView*>();
+    QVERIFY(!action("actMereni")->isChecked());
+    QCOMPARE(action("actMereni")->text(), QStringLiteral("Měření na dráze"));
+    controlsOf(*m_window).btnHodit->setFocus();
+    QVERIFY(land() > 0);
+    const QImage before = picture();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
+    QVERIFY(action("actMereni")->isChecked());
+    auto* news = m_window->findChild<QLabel*>(QStringLiteral("lblMereni"));
+    for (int k = 0; k < 3; ++k)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_BracketRight);
+    QVERIFY(std::abs(probe->hovered()->reading.t - 0.2) < 1e-12);
+    QVERIFY2(news->text().startsWith(QStringLiteral("t = 0,20 s · x = 40,00 m · h = 5,80 m")),
+             qPrintable(news->text()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_BracketLeft);
+    QVERIFY(std::abs(probe->hovered()->reading.t - 0.1) < 1e-12);
+    QVERIFY(picture() != before);
+
+    // Pinned by the pointer, cleared by Escape.
+    const QPointF point = SceneGeometry::imagePoint(m_window->frame(), 100.0, 6.0 - 4.9 * 0.25);
+    QWidget* scene = controlsOf(*m_window).imgPaint;
+    QTest::mouseMove(scene, point.toPoint());
+    QTest::mouseClick(scene, Qt::LeftButton, {}, point.toPoint());
+    QTest::mouseClick(scene, Qt::LeftButton, {}, point.toPoint());
+    QCOMPARE(probe->pins().size(), 2);
+    QCOMPARE(probe->pinnedText().count(QLatin1Char('\n')), 3);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(probe->pins().isEmpty());
+
+    // Znovu clears them too.
+    QTest::mouseMove(scene, point.toPoint());
+    QTest::mouseClick(scene, Qt::LeftButton, {}, point.toPoint());
+    QCOMPARE(probe->pins().size(), 1);
+    m_window->lesson().reset();
+    QVERIFY(probe->pins().isEmpty());
+    QVERIFY(!probe->hovered());
+
+    // A new shot, a pin, then the view off: not a pixel of it stays.
+    QVERIFY(land() > 0);
+    const QImage landed = picture();
+    QTest::mouseMove(scene, point.toPoint());
+    QTest::mouseClick(scene, Qt::LeftButton, {}, point.toPoint());
+    QCOMPARE(probe->pins().size(), 1);
+    QVERIFY(picture() != landed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
+    QCOMPARE(picture(), landed);
+
+    // Pins stay over later shots, until the sixth starts a new picture.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
+    QTest::mouseClick(scene, Qt::LeftButton, {}, point.toPoint());
+    QCOMPARE(probe->pins().size(), 1);
+    while (m_window->lesson().log().trailIndex() != ShotLog::kTrailColours - 1) {
+        QVERIFY(land() > 0);
+        QCOMPARE(probe->pins().size(), 1);
+    }
+    QVERIFY(land() > 0);
+    QCOMPARE(m_window->lesson().log().trailIndex(), 0);
+    QVERIFY(probe->pins().isEmpty());
 }
 
 ZORBALET_WINDOW_TEST_MAIN(TestTeachingViews)

@@ -9,6 +9,7 @@
 #include "lesson/Lesson.h"
 #include "platform/ZoomLayout.h"
 #include "scene/ZoomRule.h"
+#include "views/TrailProbeView.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -78,6 +79,8 @@ private slots:
     void clickAtScaledButtonFires();
     void pointerWorksWhereSeen_data();
     void pointerWorksWhereSeen();
+    void probeReadsWhereSeen_data();
+    void probeReadsWhereSeen();
     void shotTableZoomsWithTheWindow();
     void popupsZoomWithTheWindow_data();
     void textFitsItsPlace_data();
@@ -282,6 +285,41 @@ void TestZoom::pointerWorksWhereSeen()
     QTRY_VERIFY(redPixels() > 0);
     QTest::mouseMove(window, centre - QPoint(loudspeaker->width(), 0));
     QTRY_COMPARE(redPixels(), 0);
+}
+
+void TestZoom::probeReadsWhereSeen_data()
+{
+    QTest::addColumn<double>("k");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("1.25x") << 1.25;
+    QTest::newRow("1.8x") << 1.8;
+}
+
+// The probe reads the trail where the pointer is seen on it: x = 100 m of the
+// default trail, k times its base place, is read as 0,5 s, and a click there
+// pins it.
+void TestZoom::probeReadsWhereSeen()
+{
+    QFETCH(double, k);
+    Shown shown(QSize(1920, 1080));
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.back));
+    shown.main->setZoom(k);
+    shown.main->lesson().fire();
+    shown.flyUntilLanded();
+    shown.main->findChild<QAction*>(QStringLiteral("actMereni"))->trigger();
+    auto* probe = shown.main->findChild<TrailProbeView*>();
+    QVERIFY(probe);
+    const QPointF base = SceneGeometry::imagePoint(shown.main->frame(), 100.0, 6.0 - 4.9 * 0.25);
+    QWidget* picture = shown.controls().imgPaint;
+    const QPoint seen = picture->mapTo(&shown.back, (base * k).toPoint());
+    QWindow* window = shown.back.windowHandle();
+    QTest::mouseMove(window, seen);
+    QTRY_VERIFY(probe->hovered());
+    // A pixel of the pointer is 1/(244k) s of the flight.
+    QVERIFY2(std::abs(probe->hovered()->reading.t - 0.5) < 0.005,
+             qPrintable(QString::number(probe->hovered()->reading.t)));
+    QTest::mouseClick(window, Qt::LeftButton, {}, seen);
+    QCOMPARE(probe->pins().size(), 1);
 }
 
 // The table of shots, a window of its own, grows with the simulation: its

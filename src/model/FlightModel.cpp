@@ -22,6 +22,22 @@ double FlightModel::droppedHeightAt(double time) const
     return hasLanded(height) ? 0.0 : height;
 }
 
+// No force acts sideways.
+double FlightModel::horizontalSpeedAt(double) const
+{
+    return v0;
+}
+
+double FlightModel::verticalSpeedAt(double time) const
+{
+    return g * time;
+}
+
+double FlightModel::speedAt(double time) const
+{
+    return std::hypot(horizontalSpeedAt(time), verticalSpeedAt(time));
+}
+
 double FlightModel::landingTime() const
 {
     return std::sqrt((2 * h0) / g);

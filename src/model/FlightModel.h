@@ -30,6 +30,13 @@ struct FlightModel
     // A height of exactly zero is still in flight.
     static bool hasLanded(double height) { return height < 0.0; }
 
+    // The velocity's components at time t: vₓ stays v₀; v_y is counted
+    // downwards, as a pupil writes v_y = g·t.
+    double horizontalSpeedAt(double time) const;
+    double verticalSpeedAt(double time) const;
+    // |v| = √(vₓ² + v_y²).
+    double speedAt(double time) const;
+
     bool neverLands() const { return g == 0.0; }
     double landingTime() const;
     double landingDistance() const;

@@ -47,6 +47,11 @@ int imageY(const Frame& frame, double h)
     return toPixel(frame.origin.y() - verticalPixels(h));
 }
 
+QPointF imagePoint(const Frame& frame, double s, double h)
+{
+    return {frame.origin.x() + s * frame.xScale * 0.1, frame.origin.y() - verticalPixels(h)};
+}
+
 double distanceAtImageX(const Frame& frame, int x)
 {
     return (x - frame.origin.x()) / (frame.xScale * 0.1);

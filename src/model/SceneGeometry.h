@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 
@@ -50,6 +51,8 @@ double defaultXScale();
 // Image coordinates of a point (s, h) in metres.
 int imageX(const Frame& frame, double s);
 int imageY(const Frame& frame, double h);
+// The same point before truncation: where a line or an arrow's tip aims.
+QPointF imagePoint(const Frame& frame, double s, double h);
 // The distance in metres at the middle of image column x, so that
 // imageX(frame, metresAtImageX(frame, x)) is x again.
 double metresAtImageX(const Frame& frame, int x);

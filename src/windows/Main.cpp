@@ -26,6 +26,8 @@
 #include "scene/ZoomRule.h"
 #include "ui_frmMain.h"
 #include "views/TeachingViews.h"
+#include "views/TrailProbeView.h"
+#include "views/VelocityView.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -330,6 +332,13 @@ void TfrmMain::createTeachingViews()
         const std::optional<QRect> flag = m_prediction->flagRect();
         return flag ? QList<QRect>{*flag} : QList<QRect>{};
     });
+    // Over the marks, which carry its small arrows.
+    new VelocityView(this, *m_views, *m_lesson, {m_scene, &m_frame, m_scene->ballBox().size()});
+    // Over every view: its labels are read while the others show.
+    m_probe = new TrailProbeView(this, *m_views, *m_lesson, {m_scene, &m_frame, ui->imgPaint});
+    m_table->setPinnedReadings([this] { return m_probe->pinnedText(); });
+    connect(m_probe, &TrailProbeView::pinsChanged, m_table,
+            [this] { m_table->setPinnedReadingsAvailable(!m_probe->pins().isEmpty()); });
 }
 
 void TfrmMain::contextMenuEvent(QContextMenuEvent* event)

@@ -18,6 +18,7 @@ class PredictionView;
 class SceneView;
 class ShotTableDock;
 class TeachingViews;
+class TrailProbeView;
 class ProjectorZoom;
 namespace Ui {
 class TfrmMain;
@@ -122,6 +123,8 @@ private:
     QString m_rangeText; // "Dolet" of the last shot fired
     // The worked solution, the dropped ball and the marks at equal times.
     TeachingViews* m_teaching = nullptr;
+    // The probe that reads the trails.
+    TrailProbeView* m_probe = nullptr;
     // The projector zoom.
     ProjectorZoom* m_zoom = nullptr;
 };

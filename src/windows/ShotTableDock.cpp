@@ -45,11 +45,27 @@ void ShotTableDock::showTable(bool on)
         connect(m_table, &ShotTableWindow::closed, m_action,
                 [this] { m_action->setChecked(false); });
         connect(m_table, &ShotTableWindow::clearConfirmed, &m_lesson, &Lesson::clearLog);
+        m_table->setPinnedReadings(m_pinnedReadings);
+        m_table->setPinnedReadingsAvailable(m_readingsAvailable);
     }
     place();
     m_table->show();
     m_table->raise();
     m_table->activateWindow();
+}
+
+void ShotTableDock::setPinnedReadings(std::function<QString()> source)
+{
+    m_pinnedReadings = std::move(source);
+    if (m_table)
+        m_table->setPinnedReadings(m_pinnedReadings);
+}
+
+void ShotTableDock::setPinnedReadingsAvailable(bool available)
+{
+    m_readingsAvailable = available;
+    if (m_table)
+        m_table->setPinnedReadingsAvailable(available);
 }
 
 void ShotTableDock::setZoom(double factor)

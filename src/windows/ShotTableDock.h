@@ -4,7 +4,10 @@
 #include "model/WindowPlacement.h"
 
 #include <QList>
+#include <QString>
+
 #include <QObject>
+#include <functional>
 
 class Lesson;
 class QAction;
@@ -29,6 +32,11 @@ public:
     void setZoom(double factor);
     // To its room again, after a zoom or a move of the backdrop.
     void place();
+    // What the table's rows copy as the probe's pinned readings, and
+    // whether there are any.
+    void setPinnedReadings(std::function<QString()> source);
+    void setPinnedReadingsAvailable(bool available);
+    ShotTableWindow* table() const { return m_table; }
 
 private:
     void showTable(bool on);
@@ -43,4 +51,6 @@ private:
     QList<const QWidget*> m_keepFree;
     ShotTableWindow* m_table = nullptr;
     double m_zoom = 1.0;
+    std::function<QString()> m_pinnedReadings;
+    bool m_readingsAvailable = false;
 };

@@ -5,6 +5,7 @@
 #include "model/ShotTableText.h"
 #include "platform/ZoomLayout.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -62,7 +63,8 @@ ShotTableWindow::ShotTableWindow(QWidget* simulationWindow)
     : QWidget(simulationWindow, Qt::Tool), m_model(new ShotTableModel(this)),
       m_view(new QTableView(this)), m_copy(new QPushButton(QStringLiteral("Kopírovat"), this)),
       m_save(new QPushButton(QStringLiteral("Uložit CSV…"), this)),
-      m_clear(new QPushButton(QStringLiteral("Vymazat"), this))
+      m_clear(new QPushButton(QStringLiteral("Vymazat"), this)),
+      m_copyReadings(new QAction(QStringLiteral("Kopírovat připnutá měření"), this))
 {
     setObjectName(QStringLiteral("frmTabulka"));
     setWindowTitle(QStringLiteral("Tabulka výstřelů – Zorbalet"));
@@ -94,6 +96,12 @@ ShotTableWindow::ShotTableWindow(QWidget* simulationWindow)
     connect(m_copy, &QPushButton::clicked, this, &ShotTableWindow::copyToClipboard);
     connect(m_save, &QPushButton::clicked, this, &ShotTableWindow::saveCsvAs);
     connect(m_clear, &QPushButton::clicked, this, &ShotTableWindow::confirmClear);
+    // On the rows' context menu, so that the window looks as it always has.
+    m_copyReadings->setObjectName(QStringLiteral("actKopirovatMereni"));
+    m_copyReadings->setEnabled(false);
+    connect(m_copyReadings, &QAction::triggered, this, &ShotTableWindow::copyPinnedReadings);
+    m_view->addAction(m_copyReadings);
+    m_view->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     // The window's own keys, whichever of its parts has the keyboard. The
     // simulation window's keys work here too, as in any tool window of it:
@@ -234,6 +242,25 @@ void ShotTableWindow::copyToClipboard()
     auto* mime = new QMimeData;
     mime->setText(ShotTableText::tabSeparated(shots));
     mime->setData(QStringLiteral("text/csv"), ShotTableText::csv(shots, false));
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+void ShotTableWindow::setPinnedReadings(std::function<QString()> source)
+{
+    m_pinnedReadings = std::move(source);
+}
+
+void ShotTableWindow::setPinnedReadingsAvailable(bool available)
+{
+    m_copyReadings->setEnabled(available);
+}
+
+void ShotTableWindow::copyPinnedReadings()
+{
+    if (!m_pinnedReadings || !m_copyReadings->isEnabled())
+        return;
+    auto* mime = new QMimeData;
+    mime->setText(m_pinnedReadings());
     QGuiApplication::clipboard()->setMimeData(mime);
 }
 

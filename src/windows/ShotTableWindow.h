@@ -7,10 +7,12 @@
 #include <QFont>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
+class QAction;
 class QPushButton;
 class QTableView;
 class ShotTableModel;
@@ -45,6 +47,12 @@ public:
     // Asks for confirmation, then asks the owner to clear the log.
     void confirmClear();
 
+    // The probe's pinned readings, copied from the rows' context menu in the
+    // table's own clipboard format; the item is greyed while none is pinned.
+    void setPinnedReadings(std::function<QString()> source);
+    void setPinnedReadingsAvailable(bool available);
+    void copyPinnedReadings();
+
     QTableView* view() const { return m_view; }
 
 signals:
@@ -70,6 +78,8 @@ private:
     QPushButton* m_copy;
     QPushButton* m_save;
     QPushButton* m_clear;
+    QAction* m_copyReadings;
+    std::function<QString()> m_pinnedReadings;
     double m_zoom = 1.0;
     std::vector<std::pair<QWidget*, QFont>> m_baseFonts; // at 1×
     int m_baseRowHeight;                                 // at 1×

@@ -16,6 +16,8 @@ int group(ViewActions::Id id)
     case Id::WorkedSolution:
     case Id::FreeFall:
     case Id::TimeMarks:
+    case Id::Velocity:
+    case Id::Probe:
         return 0;
     case Id::Prediction:
     case Id::PredictionByMouse:
@@ -36,10 +38,10 @@ int group(ViewActions::Id id)
 // Object names, so that tests and tools find an action as they find a control.
 QString actionName(ViewActions::Id id)
 {
-    static const char* const names[] = {"actVypocet", "actVolnyPad",    "actZnacky",
-                                        "actOdhad",   "actOdhadMysi",   "actTabulka",
-                                        "actTitulky", "actPrizpusobit", "actDalsiObrazovka",
-                                        "actZvetsit", "actZmensit",     "actPuvodniVelikost"};
+    static const char* const names[] = {
+        "actVypocet",        "actVolnyPad",  "actZnacky",  "actRychlost",       "actMereni",
+        "actOdhad",          "actOdhadMysi", "actTabulka", "actTitulky",        "actPrizpusobit",
+        "actDalsiObrazovka", "actZvetsit",   "actZmensit", "actPuvodniVelikost"};
     return QLatin1String(names[int(id)]);
 }
 } // namespace

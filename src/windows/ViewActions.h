@@ -24,6 +24,8 @@ public:
         WorkedSolution,
         FreeFall,
         TimeMarks,
+        Velocity,
+        Probe,
         Prediction,
         PredictionByMouse,
         ShotTable,

@@ -6,7 +6,9 @@
 # title, the loudspeaker, the speed selector, the close glyph and the axes'
 # numbers are pixel for pixel those of the same shot without the views. This
 # is the screenshot the README shows under "Pro výuku". V, P and Z again
-# leave exactly the picture of a default shot without views.
+# leave exactly the picture of a default shot without views. Then R shows
+# the velocity arrows on a flying ball, and M pins a reading on the trail at
+# x = 100 m, which the shot table copies to the clipboard.
 # Usage: teaching.sh PATH/TO/zorbalet
 E2E_SCREEN=1280x1024
 source "$(dirname "$0")/lib.sh"
@@ -65,3 +67,44 @@ differ=$(compare -metric AE "$E2E_TMP/reference.png" "$E2E_TMP/off.png" null: 2>
 [[ "$differ" == 0 ]] ||
     e2e_fail "with the views off again, $differ pixels differ from a default shot (kept: $(cp "$E2E_TMP/b.png" "${TMPDIR:-/tmp}/teaching-off.png" && echo "${TMPDIR:-/tmp}/teaching-off.png"))"
 e2e_ok "off again: pixel for pixel a default shot without the views"
+
+# R during a flight: the v arrow in the second trail's colour made darker
+# (#CC3300 → #882200) rides on the ball.
+e2e_log "R, then a default shot"
+e2e_keys r space
+sleep 0.5
+e2e_window_screenshot "$E2E_TMP/flying.png"
+arrows=$(e2e_count_colour "$E2E_TMP/flying.png" 882200 56 32 737 449)
+((arrows > 10)) || e2e_fail "no velocity arrow during the flight ($arrows pixels)"
+e2e_keep_doc "$E2E_TMP/flying.png" screenshot-velocity.png
+e2e_ok "the velocity arrows fly with the ball"
+e2e_wait_until "$E2E_TIMEOUT" e2e_picture_settled || e2e_fail "the shot never settled"
+
+# M: the pointer on the default trail at x = 100 m (image point 189,238, the
+# picture at 56,32 of the window) pins a reading there; the shot table's rows
+# copy it, and the copy is read back from the clipboard.
+e2e_log "M, a click on the trail at x = 100 m, the pinned reading copied"
+e2e_keys r m
+e2e_click 245 270
+sleep 0.3
+e2e_window_screenshot "$E2E_TMP/probe.png"
+e2e_keep_doc "$E2E_TMP/probe.png" screenshot-probe.png
+same_region "$E2E_TMP/probe.png" "$shot" 240 200 300 70 && e2e_fail "no reading beside the trail"
+printf '' | xclip -selection clipboard
+e2e_keys t
+table_active() {
+    local table
+    table=$(xdotool search --onlyvisible --name '^Tabulka výstřelů – Zorbalet$' 2>/dev/null | head -n 1)
+    [[ -n "$table" && "$(xdotool getactivewindow 2>/dev/null)" == "$table" ]]
+}
+e2e_wait_until "$E2E_TIMEOUT" table_active || e2e_fail "the shot table did not open in front"
+# The rows' context menu has one item.
+e2e_keys Menu
+sleep 0.3
+e2e_keys Down Return
+reading_copied() {
+    xclip -selection clipboard -o 2>/dev/null | grep -q $'^2\t0,500\t100,000\t4,775\t200,000\t4,900\t200,060$'
+}
+e2e_wait_until "$E2E_TIMEOUT" reading_copied ||
+    e2e_fail "the clipboard holds: $(xclip -selection clipboard -o 2>&1 | head -n 5)"
+e2e_ok "the reading at x = 100 m: t = 0,50 s, h = 4,775 m, v_y = 4,90 m/s"

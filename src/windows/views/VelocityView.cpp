@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "views/VelocityView.h"
+
+#include "SceneView.h"
+#include "ViewActions.h"
+#include "lesson/Lesson.h"
+#include "model/VelocityArrows.h"
+#include "platform/EmbeddedFonts.h"
+#include "scene/ScenePainter.h"
+#include "scene/VelocityPainter.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRegion>
+
+#include <limits>
+
+using SceneGeometry::imageX;
+using SceneGeometry::imageY;
+
+namespace {
+constexpr int kLabelPixels = 14;
+constexpr int kLegendPixels = 13;
+constexpr int kPaddingX = 8;
+constexpr int kPaddingY = 4;
+// The marks' legend stands right of the vertical axis above the ground
+// ticks; this one stands just above it.
+constexpr int kLegendGap = 10;
+constexpr int kGroundReach = 2 + 7; // the axis' half width and a ground tick
+constexpr int kAboveMarksLegend = 4;
+const QColor kPanelBackground(255, 255, 255, 205);
+const QColor kPanelBorder(0x80, 0x80, 0x80);
+const QColor kInk(0x1A, 0x1A, 0x1A);
+
+QFont face(int pixels)
+{
+    QFont font(QString::fromLatin1(EmbeddedFonts::kFamily));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+bool touchesClip(const QPainter& painter, const QRect& rect)
+{
+    return !painter.hasClipping() || painter.clipBoundingRect().intersects(QRectF(rect));
+}
+} // namespace
+
+VelocityView::VelocityView(QObject* parent, ViewActions& views, Lesson& lesson, const Scene& scene)
+    : QObject(parent), m_lesson(lesson), m_scene(scene), m_views(views)
+{
+    setObjectName(QStringLiteral("velocityView"));
+    m_action = views.add(ViewActions::Id::Velocity, QStringLiteral("Rychlost (šipky)"),
+                         QKeySequence(Qt::Key_R), true);
+    connect(m_action, &QAction::toggled, this, &VelocityView::repaint);
+    if (QAction* marks = views.action(ViewActions::Id::TimeMarks))
+        connect(marks, &QAction::toggled, this, [this] {
+            if (m_action->isChecked())
+                repaint();
+        });
+    connect(&lesson, &Lesson::fired, this, [this] {
+        m_ballTime = 0.0;
+        if (m_action->isChecked())
+            repaint();
+    });
+    connect(&lesson, &Lesson::ticked, this, &VelocityView::ticked);
+    connect(&lesson, &Lesson::landed, this, &VelocityView::landed);
+    connect(&lesson, &Lesson::cleared, this, [this] {
+        m_ballTime = 0.0;
+        if (m_action->isChecked())
+            repaint();
+    });
+    m_scene.picture->addLayer([this](QPainter& painter) { paint(painter); });
+}
+
+const LoggedShot* VelocityView::currentShot() const
+{
+    if (m_lesson.shot().state() == ShotState::Setup || m_lesson.log().shots().isEmpty())
+        return nullptr;
+    return &m_lesson.log().shots().last();
+}
+
+bool VelocityView::marksShown() const
+{
+    const QAction* marks = m_views.action(ViewActions::Id::TimeMarks);
+    return marks && marks->isChecked();
+}
+
+std::optional<VelocityArrows::Arrows> VelocityView::arrowsAt(double time) const
+{
+    const LoggedShot* shot = currentShot();
+    if (!shot)
+        return std::nullopt;
+    return VelocityArrows::at(*m_scene.frame, shot->launch(), time);
+}
+
+std::optional<VelocityArrows::Arrows> VelocityView::ballArrows() const
+{
+    if (!m_action->isChecked())
+        return std::nullopt;
+    return arrowsAt(m_ballTime);
+}
+
+QString VelocityView::legend() const
+{
+    return m_action->isChecked() ? VelocityArrows::legend(marksShown()) : QString();
+}
+
+void VelocityView::ticked(const TickSample& sample)
+{
+    const double before = m_ballTime;
+    m_ballTime = sample.time;
+    if (!m_action->isChecked())
+        return;
+    // Only the arrows' old and new places, not the whole scene a hundred
+    // times a second.
+    QRegion changed = ballArea(before) | ballArea(m_ballTime);
+    if (marksShown())
+        changed +=
+            marksArea(before, sample.landed ? std::numeric_limits<double>::infinity() : m_ballTime);
+    m_scene.picture->updatePicture(changed);
+}
+
+void VelocityView::landed()
+{
+    // The ball lies where the model says it lands, at the landing time.
+    const double before = m_ballTime;
+    m_ballTime = m_lesson.launch().landingTime();
+    if (m_action->isChecked())
+        m_scene.picture->updatePicture(ballArea(before) | ballArea(m_ballTime));
+}
+
+QRegion VelocityView::ballArea(double time) const
+{
+    const std::optional<VelocityArrows::Arrows> arrows = arrowsAt(time);
+    if (!arrows)
+        return {};
+    return VelocityPainter::ballArrowsArea(*arrows, face(kLabelPixels));
+}
+
+QRegion VelocityView::marksArea(double after, double upTo) const
+{
+    const LoggedShot* shot = currentShot();
+    if (!shot || !shot->trailOnScreen || !shot->marks)
+        return {};
+    QRegion region;
+    for (int k = 1; k <= shot->marks->count && shot->marks->timeOf(k) <= upTo; ++k) {
+        if (shot->marks->timeOf(k) > after)
+            region += VelocityPainter::markArrowsArea(VelocityArrows::at(
+                *m_scene.frame, shot->launch(), shot->marks->timeOf(k), VelocityArrows::kMarkTau));
+    }
+    return region;
+}
+
+void VelocityView::repaint() const
+{
+    m_scene.picture->updatePicture();
+}
+
+void VelocityView::paint(QPainter& painter) const
+{
+    if (!m_action->isChecked())
+        return;
+    const LoggedShot* current = currentShot();
+    if (marksShown()) {
+        for (const LoggedShot& shot : m_lesson.log().shots()) {
+            if (!shot.trailOnScreen || !shot.marks)
+                continue;
+            const bool flying = &shot == current && m_lesson.shot().state() != ShotState::Landed;
+            paintMarks(painter, shot,
+                       flying ? m_ballTime : std::numeric_limits<double>::infinity());
+        }
+    }
+    if (current) {
+        const VelocityArrows::Arrows arrows =
+            VelocityArrows::at(*m_scene.frame, current->launch(), m_ballTime);
+        const QFont font = face(kLabelPixels);
+        if (touchesClip(painter, VelocityPainter::ballArrowsArea(arrows, font)))
+            VelocityPainter::paintBallArrows(painter, arrows,
+                                             ScenePainter::trailColour(current->colourIndex), font);
+    }
+    paintLegend(painter);
+}
+
+void VelocityView::paintMarks(QPainter& painter, const LoggedShot& shot, double upTo) const
+{
+    const FlightModel launch = shot.launch();
+    const QColor colour = ScenePainter::trailColour(shot.colourIndex);
+    for (int k = 1; k <= shot.marks->count && shot.marks->timeOf(k) <= upTo; ++k) {
+        const VelocityArrows::Arrows arrows = VelocityArrows::at(
+            *m_scene.frame, launch, shot.marks->timeOf(k), VelocityArrows::kMarkTau);
+        if (touchesClip(painter, VelocityPainter::markArrowsArea(arrows)))
+            VelocityPainter::paintMarkArrows(painter, arrows, colour);
+    }
+}
+
+void VelocityView::paintLegend(QPainter& painter) const
+{
+    const QFont font = face(kLegendPixels);
+    const QFontMetrics metrics(font);
+    const int height = metrics.height() + 2 * kPaddingY;
+    const int left = imageX(*m_scene.frame, 0.0) + m_scene.ballSize.width() / 2 + kLegendGap;
+    const int bottom =
+        imageY(*m_scene.frame, 0.0) - kGroundReach - kLegendGap - height - kAboveMarksLegend;
+    const QString text = legend();
+    const QRect box(left, bottom - height, metrics.horizontalAdvance(text) + 2 * kPaddingX, height);
+    if (!touchesClip(painter, box))
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(kPanelBorder);
+    painter.setBrush(kPanelBackground);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    painter.setPen(kInk);
+    painter.setFont(font);
+    painter.drawText(box, Qt::AlignCenter, text);
+}
