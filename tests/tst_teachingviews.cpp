@@ -472,7 +472,8 @@ void TestTeachingViews::overlaysLeaveLandingsAndMarksInSight_data()
 }
 
 // Every box over the picture on at once (the worked solution, the dropped
-// ball, the marks with their legend, a prediction's flag and result): the
+// ball, the marks with their legend, the arrows with theirs, a prediction's
+// flag and result): the
 // landed ball and every mark keep their colours, and no box lies on the
 // trail.
 void TestTeachingViews::overlaysLeaveLandingsAndMarksInSight()
@@ -533,8 +534,11 @@ void TestTeachingViews::overlaysLeaveLandingsAndMarksInSight()
                                                              .arg(mark.y())
                                                              .arg(shown.pixel(mark), 8, 16)));
     }
+    // The arrows draw on the marks themselves; their legend is one more box.
+    action(QStringLiteral("actRychlost"))->setChecked(true);
     // No box on the trail: its points, from the model, outside every box.
-    QList<QRect> boxes{*views().solutionRect(), *views().legendRect()};
+    QList<QRect> boxes{*views().solutionRect(), *views().legendRect(),
+                       *m_window->findChild<VelocityView*>()->legendRect()};
     if (auto* prediction = m_window->findChild<PredictionView*>();
         !prediction->resultText().isEmpty())
         boxes.append(prediction->resultRect());

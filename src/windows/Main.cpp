@@ -198,6 +198,7 @@ OverlayPlacement::KeepClear TfrmMain::keepClear(bool withResult) const
     std::initializer_list<std::optional<QRect>> panels{
         m_teaching ? m_teaching->solutionRect() : std::nullopt,
         m_teaching ? m_teaching->legendRect() : std::nullopt,
+        m_velocity ? m_velocity->legendRect() : std::nullopt,
         withResult && m_prediction && !m_prediction->resultText().isEmpty()
             ? std::optional(m_prediction->resultRect())
             : std::nullopt};
@@ -333,7 +334,18 @@ void TfrmMain::createTeachingViews()
         return flag ? QList<QRect>{*flag} : QList<QRect>{};
     });
     // Over the marks, which carry its small arrows.
-    new VelocityView(this, *m_views, *m_lesson, {m_scene, &m_frame, m_scene->ballBox().size()});
+    m_velocity =
+        new VelocityView(this, *m_views, *m_lesson, {m_scene, &m_frame, m_scene->ballBox().size()});
+    // Its legend is placed after the others' boxes and keeps clear of them.
+    m_velocity->setKeepClear([this] {
+        QList<QRect> boxes;
+        for (const std::optional<QRect>& box :
+             {m_teaching->solutionRect(), m_teaching->legendRect(), m_prediction->flagRect()})
+            if (box)
+                boxes.append(*box);
+        return boxes;
+    });
+    connect(m_teaching, &TeachingViews::placesChanged, m_velocity, &VelocityView::placeLegend);
     // Over every view: its labels are read while the others show.
     m_probe = new TrailProbeView(this, *m_views, *m_lesson, {m_scene, &m_frame, ui->imgPaint});
     m_table->setPinnedReadings([this] { return m_probe->pinnedText(); });

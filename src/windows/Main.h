@@ -19,6 +19,7 @@ class SceneView;
 class ShotTableDock;
 class TeachingViews;
 class TrailProbeView;
+class VelocityView;
 class ProjectorZoom;
 namespace Ui {
 class TfrmMain;
@@ -125,6 +126,7 @@ private:
     TeachingViews* m_teaching = nullptr;
     // The probe that reads the trails.
     TrailProbeView* m_probe = nullptr;
+    VelocityView* m_velocity = nullptr;
     // The projector zoom.
     ProjectorZoom* m_zoom = nullptr;
 };

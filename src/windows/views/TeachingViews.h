@@ -69,6 +69,10 @@ public:
     QString marksLegend() const;
     std::optional<QRect> legendRect() const;
 
+signals:
+    // The worked solution or the legend has a new place.
+    void placesChanged();
+
 private:
     // What the lesson says has happened.
     void shotFired();

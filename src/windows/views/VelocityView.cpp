@@ -4,6 +4,7 @@
 #include "SceneView.h"
 #include "ViewActions.h"
 #include "lesson/Lesson.h"
+#include "model/OverlayPlacement.h"
 #include "model/VelocityArrows.h"
 #include "platform/EmbeddedFonts.h"
 #include "scene/ScenePainter.h"
@@ -52,23 +53,23 @@ VelocityView::VelocityView(QObject* parent, ViewActions& views, Lesson& lesson, 
     setObjectName(QStringLiteral("velocityView"));
     m_action = views.add(ViewActions::Id::Velocity, QStringLiteral("Rychlost (šipky)"),
                          QKeySequence(Qt::Key_R), true);
-    connect(m_action, &QAction::toggled, this, &VelocityView::repaint);
+    connect(m_action, &QAction::toggled, this, &VelocityView::placeLegend);
     if (QAction* marks = views.action(ViewActions::Id::TimeMarks))
         connect(marks, &QAction::toggled, this, [this] {
             if (m_action->isChecked())
-                repaint();
+                placeLegend();
         });
     connect(&lesson, &Lesson::fired, this, [this] {
         m_ballTime = 0.0;
         if (m_action->isChecked())
-            repaint();
+            placeLegend();
     });
     connect(&lesson, &Lesson::ticked, this, &VelocityView::ticked);
     connect(&lesson, &Lesson::landed, this, &VelocityView::landed);
     connect(&lesson, &Lesson::cleared, this, [this] {
         m_ballTime = 0.0;
         if (m_action->isChecked())
-            repaint();
+            placeLegend();
     });
     m_scene.picture->addLayer([this](QPainter& painter) { paint(painter); });
 }
@@ -194,23 +195,50 @@ void VelocityView::paintMarks(QPainter& painter, const LoggedShot& shot, double 
     }
 }
 
-void VelocityView::paintLegend(QPainter& painter) const
+void VelocityView::placeLegend()
 {
-    const QFont font = face(kLegendPixels);
-    const QFontMetrics metrics(font);
+    const QString text = legend();
+    if (text.isEmpty()) {
+        m_legendPlace = QRect();
+        repaint();
+        return;
+    }
+    const QFontMetrics metrics(face(kLegendPixels));
     const int height = metrics.height() + 2 * kPaddingY;
     const int left = imageX(*m_scene.frame, 0.0) + m_scene.ballSize.width() / 2 + kLegendGap;
-    const int bottom =
-        imageY(*m_scene.frame, 0.0) - kGroundReach - kLegendGap - height - kAboveMarksLegend;
-    const QString text = legend();
-    const QRect box(left, bottom - height, metrics.horizontalAdvance(text) + 2 * kPaddingX, height);
-    if (!touchesClip(painter, box))
+    const int ground = imageY(*m_scene.frame, 0.0) - kGroundReach - kLegendGap;
+    // Just above where the marks' legend stands when nothing is beneath it.
+    const int bottom = ground - height - kAboveMarksLegend;
+    const QRect preferred(left, bottom - height, metrics.horizontalAdvance(text) + 2 * kPaddingX,
+                          height);
+    const QRect room(QPoint(left, 0),
+                     QPoint(m_scene.picture->pictureArea().width() - 1, ground - 1));
+    OverlayPlacement::KeepClear keep =
+        OverlayPlacement::ofTrails(*m_scene.frame, m_lesson.log().shots(),
+                                   m_scene.picture->pictureArea().width(), m_scene.ballSize);
+    if (m_extraKeepClear)
+        keep.marks += m_extraKeepClear();
+    m_legendPlace = OverlayPlacement::place(preferred, room, keep);
+    repaint();
+}
+
+std::optional<QRect> VelocityView::legendRect() const
+{
+    if (m_legendPlace.isNull() || !m_action->isChecked())
+        return std::nullopt;
+    return m_legendPlace;
+}
+
+void VelocityView::paintLegend(QPainter& painter) const
+{
+    if (!legendRect() || !touchesClip(painter, m_legendPlace))
         return;
+    const QRect& box = m_legendPlace;
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(kPanelBorder);
     painter.setBrush(kPanelBackground);
     painter.drawRect(box.adjusted(0, 0, -1, -1));
     painter.setPen(kInk);
-    painter.setFont(font);
-    painter.drawText(box, Qt::AlignCenter, text);
+    painter.setFont(face(kLegendPixels));
+    painter.drawText(box, Qt::AlignCenter, legend());
 }

@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class Lesson;
@@ -41,6 +42,14 @@ public:
     // What the view shows now, picture coordinates; nothing while off.
     std::optional<VelocityArrows::Arrows> ballArrows() const;
     QString legend() const;
+    std::optional<QRect> legendRect() const;
+
+    // Boxes the legend keeps clear of besides the trails (the other views'
+    // boxes, a prediction's flag), picture coordinates; when they move,
+    // placeLegend() moves it aside again.
+    using ExtraKeepClear = std::function<QList<QRect>()>;
+    void setKeepClear(ExtraKeepClear extra) { m_extraKeepClear = std::move(extra); }
+    void placeLegend();
 
 private:
     void ticked(const TickSample& sample);
@@ -60,4 +69,6 @@ private:
     ViewActions& m_views;
     QAction* m_action = nullptr;
     double m_ballTime = 0.0; // the time of the ball's position in the current shot
+    QRect m_legendPlace;
+    ExtraKeepClear m_extraKeepClear;
 };
