@@ -208,13 +208,22 @@ OverlayPlacement::KeepClear TfrmMain::keepClear(bool withResult) const
     return keep;
 }
 
+int TfrmMain::belowTopControls() const
+{
+    int below = 0;
+    for (const QWidget* control : std::initializer_list<const QWidget*>{ui->trbRychlost, ui->Label1,
+                                                                        ui->imgVyklad, ui->Image2})
+        below = std::max(below, ZoomLayout::geometry(control).bottom());
+    return below;
+}
+
 void TfrmMain::placeCaptions()
 {
-    // Right of the vertical axis and its numbers, standing just above the
-    // ground line so that the distance numbers under it stay clear.
+    // Right of the vertical axis and its numbers, under the speed selector,
+    // the loudspeaker and the close glyph, above the ground line.
     const QPoint origin = SceneGeometry::windowOrigin(m_frame);
     constexpr int kCaptionGap = 4; // between the captions and the axes' lines
-    m_captions->setArea(QRect(QPoint(origin.x() + kCaptionGap, m_frame.paintPos.y()),
+    m_captions->setArea(QRect(QPoint(origin.x() + kCaptionGap, belowTopControls() + kCaptionGap),
                               QPoint(ZoomLayout::geometry(ui->imgPaint).right() - kCaptionGap,
                                      origin.y() - kCaptionGap)));
 }
@@ -322,11 +331,8 @@ void TfrmMain::createTeachingViews()
     // Under the speed selector, the loudspeaker and the close glyph, whichever
     // reaches lowest, and against the picture's right edge.
     constexpr int kPanelGap = 4; // from the controls above and the picture's edge
-    int below = 0;
-    for (const QWidget* control : std::initializer_list<const QWidget*>{ui->trbRychlost, ui->Label1,
-                                                                        ui->imgVyklad, ui->Image2})
-        below = std::max(below, control->geometry().bottom());
-    const QPoint corner(ui->imgPaint->geometry().right() - kPanelGap, below + kPanelGap);
+    const QPoint corner(ZoomLayout::geometry(ui->imgPaint).right() - kPanelGap,
+                        belowTopControls() + kPanelGap);
     m_teaching = new TeachingViews(this, *m_views, *m_lesson,
                                    {m_scene, &m_frame, m_scene->ballBox().size(), corner});
     m_teaching->setKeepClear([this] {

@@ -84,6 +84,8 @@ private:
     void prepareCommentary();
     // Where the captions stand: above the ground line, right of the axis.
     void placeCaptions();
+    // The lowest edge of the controls at the picture's top right, base pixels.
+    int belowTopControls() const;
     // What the boxes over the picture leave uncovered: the trails, the worked
     // solution and the legend, and the prediction's result if asked.
     OverlayPlacement::KeepClear keepClear(bool withResult) const;

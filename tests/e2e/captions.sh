@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Captions of the spoken explanation, on a machine without a sound server, so
 # that they run on the clock: C turns them on, the loudspeaker starts them,
-# the first sentence shows centred above the ground line, white on dark, and
-# the axes' numbers stay as they were. C again takes the caption away and
+# the first sentence shows centred in the picture's upper half, under the
+# controls at its top right, white on dark, and the axes' numbers and the
+# landing zone stay as they were. C again takes the caption away and
 # leaves the picture as it was before. The caption is the screenshot the
 # README shows.
 # Usage: captions.sh PATH/TO/zorbalet
@@ -13,7 +14,8 @@ e2e_setup "$@"
 
 # Window coordinates: the ground line is at y = 461, its numbers below it;
 # the vertical axis at x = 113 with its numbers left of it.
-above_ground=(116 380 677 79) # x y width height
+upper_half=(116 50 677 190) # x y width height
+landing_zone=(116 300 677 160)
 axis_numbers=(56 462 737 30)
 height_numbers=(56 32 56 440)
 loudspeaker=(640 32)
@@ -33,11 +35,11 @@ xdotool mousemove $((E2E_MAIN_X + aside[0])) $((E2E_MAIN_Y + aside[1]))
 shot=$E2E_TMP/caption.png
 caption_shown() {
     e2e_window_screenshot "$shot"
-    (($(e2e_count_colour "$shot" FFFFFF "${above_ground[@]}") > 200))
+    (($(e2e_count_colour "$shot" FFFFFF "${upper_half[@]}") > 200))
 }
 e2e_wait_until "$E2E_TIMEOUT" caption_shown ||
-    e2e_fail "no white caption text above the ground line"
-e2e_ok "a caption shows above the ground line"
+    e2e_fail "no white caption text in the picture's upper half"
+e2e_ok "a caption shows in the picture's upper half"
 
 same_region() {
     [[ $(convert "$1" -crop "$5x$6+$3+$4" +repage -depth 8 rgb:- | md5sum) == \
@@ -45,6 +47,7 @@ same_region() {
 }
 same_region "$before" "$shot" "${axis_numbers[@]}" || e2e_fail "the caption covers the distance numbers"
 same_region "$before" "$shot" "${height_numbers[@]}" || e2e_fail "the caption covers the height numbers"
+same_region "$before" "$shot" "${landing_zone[@]}" || e2e_fail "the caption covers the landing zone"
 e2e_ok "the axes' numbers are as before"
 e2e_keep_doc "$shot" screenshot-captions.png
 
