@@ -104,12 +104,14 @@ int main(int argc, char** argv)
         }
 
     // The same at speed 1 with the views that exist turned on: the marks at
-    // equal times, the dropped ball, the worked solution and the captions,
-    // which run on the clock (the benchmark has no sound server). Further
-    // views join this list as they are made.
-    const QStringList views{QStringLiteral("Časové značky"),
-                            QStringLiteral("Volný pád pro srovnání"), QStringLiteral("Výpočet"),
-                            QStringLiteral("Titulky")};
+    // equal times, the dropped ball, the worked solution, the velocity
+    // arrows, the probe and the captions, which run on the clock (the
+    // benchmark has no sound server). Further views join this list as they
+    // are made.
+    const QStringList views{
+        QStringLiteral("Časové značky"),   QStringLiteral("Volný pád pro srovnání"),
+        QStringLiteral("Výpočet"),         QStringLiteral("Rychlost (šipky)"),
+        QStringLiteral("Měření na dráze"), QStringLiteral("Titulky")};
     int viewsOn = 0;
     for (QAction* action : window.findChildren<QAction*>())
         if (views.contains(action->text()) && action->isCheckable()) {

@@ -88,13 +88,26 @@ void paintCannon(QPainter& painter, const SceneRenderer::Scene& scene, double zo
 void paintNumbers(QPainter& painter, const SceneRenderer::Scene& scene, double zoom,
                   const QRegion& dirty)
 {
+    // Hinted at its own size a zoomed number may be a pixel or two wider
+    // than its box: only a number whose box with that room is dirty is
+    // measured, not every number on every tick.
+    const auto withRoom = [zoom](const QRect& box) {
+        const QRect shown = ZoomRule::rect(box, zoom);
+        return shown.adjusted(0, 0, shown.width() / 2 + 2, 0);
+    };
+    const auto dirtyNumber = [&](const SceneRenderer::AxisNumber& number) {
+        return dirty.intersects(withRoom(number.box));
+    };
+    if (std::none_of(scene.numbers.cbegin(), scene.numbers.cend(), dirtyNumber))
+        return;
     const QFont font = ZoomRule::font(scene.numberFont, zoom);
     painter.setFont(font);
     painter.setPen(scene.ink);
     const QFontMetrics metrics(font, painter.device());
     for (const SceneRenderer::AxisNumber& number : scene.numbers) {
+        if (!dirtyNumber(number))
+            continue;
         QRect shown = ZoomRule::rect(number.box, zoom);
-        // Hinted at its own size a zoomed number may be a pixel wider.
         shown.setWidth(std::max(shown.width(), metrics.horizontalAdvance(number.text)));
         if (dirty.intersects(shown))
             painter.drawText(shown, Qt::AlignLeft | Qt::AlignVCenter, number.text);

@@ -2,6 +2,7 @@
 #include "scene/VelocityPainter.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
@@ -89,10 +90,20 @@ QFont subscriptFont(const QFont& font)
 
 QSizeF symbolSize(const Symbol& symbol, const QFont& font)
 {
+    // Measured once for each face and size: every tick asks where the
+    // labels are, and shaping the same few letters again costs more than
+    // drawing the arrows.
+    static QHash<QString, QSizeF> measured;
+    const QString key = font.key() + QLatin1Char('|') + symbol.base + symbol.subscript;
+    if (const auto found = measured.constFind(key); found != measured.cend())
+        return *found;
     const QFontMetricsF metrics(font);
     const QFontMetricsF small(subscriptFont(font));
-    return {metrics.horizontalAdvance(symbol.base) + small.horizontalAdvance(symbol.subscript),
-            metrics.height() + (symbol.subscript.isEmpty() ? 0.0 : small.descent())};
+    const QSizeF size(metrics.horizontalAdvance(symbol.base) +
+                          small.horizontalAdvance(symbol.subscript),
+                      metrics.height() + (symbol.subscript.isEmpty() ? 0.0 : small.descent()));
+    measured.insert(key, size);
+    return size;
 }
 
 // The label's box just past the tip: ahead of a sideways arrow, on the side
