@@ -3,6 +3,7 @@
 #include "LandingsBeyond.h"
 #include "Main.h"
 #include "PixelCount.h"
+#include "PredictionView.h"
 #include "WindowTestMain.h"
 #include "lesson/Lesson.h"
 #include "model/SceneGeometry.h"
@@ -358,17 +359,23 @@ void TestShots::landingBeyondThePictureIsMarked_data()
 {
     QTest::addColumn<QList<int>>("settings"); // h0, v0, g slider positions, three a shot
     QTest::addColumn<QStringList>("marked");
-    QTest::newRow("on the picture") << QList<int>{60, 2000, 98} << QStringList();
-    QTest::newRow("low gravity") << QList<int>{25, 2000, 5} << QStringList{"632,46 m"};
-    QTest::newRow("far, still on the picture") << QList<int>{100, 3000, 98} << QStringList();
+    QTest::addColumn<double>("guess"); // for the last shot, m; 0 for none
+    QTest::newRow("on the picture") << QList<int>{60, 2000, 98} << QStringList() << 0.0;
+    QTest::newRow("low gravity") << QList<int>{25, 2000, 5} << QStringList{"632,46 m"} << 0.0;
+    QTest::newRow("far, still on the picture") << QList<int>{100, 3000, 98} << QStringList() << 0.0;
     QTest::newRow("two beyond, one on it") << QList<int>{25, 2000, 5, 60, 2000, 98, 100, 3000, 10}
-                                           << QStringList{"632,46 m", "1341,64 m"};
+                                           << QStringList{"632,46 m", "1341,64 m"} << 0.0;
+    // The guess's arrow stands at the same edge: the markers make room.
+    QTest::newRow("two beyond, a guess beyond too")
+        << QList<int>{25, 2000, 5, 60, 2000, 98, 100, 3000, 10}
+        << QStringList{"632,46 m", "1341,64 m"} << 600.0;
 }
 
 void TestShots::landingBeyondThePictureIsMarked()
 {
     QFETCH(QList<int>, settings);
     QFETCH(QStringList, marked);
+    QFETCH(double, guess);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     const auto* landings = m_window->findChild<LandingsBeyond*>();
@@ -378,9 +385,13 @@ void TestShots::landingBeyondThePictureIsMarked()
         controlsOf(*m_window).trbV0->setValue(settings[i + 1]);
         controlsOf(*m_window).trbG->setValue(settings[i + 2]);
         controlsOf(*m_window).trbRychlost->setValue(2);
+        if (guess > 0.0 && i + 3 >= settings.size())
+            emit m_window->findChild<PredictionView*>()->predicted(guess);
         QVERIFY(fire() > 0);
     }
     QCOMPARE(landings->shownTexts(), marked);
+    const std::optional<QRect> flag = m_window->findChild<PredictionView*>()->flagRect();
+    QCOMPARE(flag.has_value(), guess > 0.0);
     // Each marker stands inside the picture, in its trail's colour, and
     // none covers another.
     const QImage picture =
@@ -393,6 +404,7 @@ void TestShots::landingBeyondThePictureIsMarked()
         QVERIFY2(arrowTip == colour, qPrintable(QString::number(arrowTip, 16)));
         for (int j = 0; j < i; ++j)
             QVERIFY(!box.intersects(landings->markerRect(j)));
+        QVERIFY(!flag || !box.intersects(*flag));
     }
     // Znovu takes them away with the trails.
     QTest::mouseClick(controlsOf(*m_window).btnReset, Qt::LeftButton);

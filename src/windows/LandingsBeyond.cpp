@@ -71,17 +71,32 @@ QStringList LandingsBeyond::shownTexts() const
 
 QRect LandingsBeyond::markerRect(int index) const
 {
-    return markerRect(index, beyond().value(index));
+    return markerRects(beyond()).value(index);
 }
 
-QRect LandingsBeyond::markerRect(int index, const Landing& landing) const
+QRect LandingsBeyond::markerAt(int slot, const Landing& landing) const
 {
     const QFontMetrics metrics(SceneLabel::font(m_picture->font(), kFontPixels, true), m_picture);
     const QString text = rangeText(landing.range);
-    const int middle = SceneGeometry::imageY(m_frame(), 0.0) - kAboveGround - index * kStep;
+    const int middle = SceneGeometry::imageY(m_frame(), 0.0) - kAboveGround - slot * kStep;
     const int width = metrics.horizontalAdvance(text) + 2 * kPadding + kShaft + kArrow;
     const int height = metrics.height() + kPadding;
     return {rightEdge() - width, middle - height / 2, width, height};
+}
+
+QList<QRect> LandingsBeyond::markerRects(const QList<Landing>& shown) const
+{
+    const std::optional<QRect> taken = m_keepClear ? m_keepClear() : std::nullopt;
+    QList<QRect> rects;
+    int slot = 0;
+    for (const Landing& landing : shown) {
+        QRect box = markerAt(slot++, landing);
+        // Up the edge past what is to stay free; the picture's top ends it.
+        while (taken && box.intersects(*taken) && box.top() > 0)
+            box = markerAt(slot++, landing);
+        rects.append(box);
+    }
+    return rects;
 }
 
 void LandingsBeyond::paint(QPainter& painter) const
@@ -91,9 +106,10 @@ void LandingsBeyond::paint(QPainter& painter) const
         return;
     painter.setFont(SceneLabel::font(m_picture->font(), kFontPixels, true));
     painter.setRenderHint(QPainter::Antialiasing);
+    const QList<QRect> boxes = markerRects(shown);
     for (int i = 0; i < shown.size(); ++i) {
         const QColor colour = ScenePainter::trailColour(shown[i].colourIndex);
-        const QRect box = markerRect(i, shown[i]);
+        const QRect& box = boxes[i];
         const int y = box.center().y();
         const int right = box.right();
         QPainterPath arrow;

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class SceneView;
 class QPainter;
@@ -35,13 +36,20 @@ public:
     // Where the marker of the given one of them stands, picture coordinates.
     QRect markerRect(int index) const;
 
+    // A box the markers leave free, such as a prediction's flag at the same
+    // edge: the stack skips the places it takes.
+    using KeepClearSource = std::function<std::optional<QRect>()>;
+    void setKeepClear(KeepClearSource keepClear) { m_keepClear = std::move(keepClear); }
+
 private:
     struct Landing
     {
         double range;
         int colourIndex;
     };
-    QRect markerRect(int index, const Landing& landing) const;
+    QRect markerAt(int slot, const Landing& landing) const;
+    // The markers of the landings beyond, lowest first.
+    QList<QRect> markerRects(const QList<Landing>& shown) const;
     void paint(QPainter& painter) const;
     QList<Landing> beyond() const;
     int rightEdge() const;
@@ -49,4 +57,5 @@ private:
     SceneView* m_picture;
     FrameSource m_frame;
     QList<Landing> m_landings;
+    KeepClearSource m_keepClear;
 };

@@ -310,6 +310,8 @@ void TfrmMain::createDataViews()
 
     // Beneath the prediction's flag and result, which are drawn after it.
     m_landingsBeyond = new LandingsBeyond(m_scene, [this] { return m_frame; });
+    m_landingsBeyond->setKeepClear(
+        [this] { return m_prediction ? m_prediction->flagRect() : std::nullopt; });
     m_prediction = new PredictionView(m_scene, ui->imgPaint, this, [this] { return m_frame; });
     m_prediction->setKeepClear([this] { return keepClear(false); });
     QAction* predict = m_views->add(ViewActions::Id::Prediction, QStringLiteral("Odhad dopadu…"),
