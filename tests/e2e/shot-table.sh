@@ -45,14 +45,17 @@ e2e_wait_until "$E2E_TIMEOUT" flag_shown ||
 flag_x=$((pole[0] + 6))
 e2e_ok "the flag stands at 200 m"
 
+# The result's dark box shows above the flag, where the trails are not:
+# somewhere in the plotted area above the pole's top, right of the axis. It
+# darkens some 6000 pixels there; the trail, the one other newcomer, fewer
+# than 2000.
+result_region=(116 32 677 $((ground_y - 26 - 32)))
+other_before=$(e2e_count_other "$shot" F7F7EF "${result_region[@]}")
 e2e_log "a click on Vystřelit"
 e2e_click 732 508
-# The result's box darkens the scene above the flag, where only grid lines
-# and the trail were.
-result_region=($((flag_x - 4)) $((ground_y - 46)) 300 12)
 result_shown() {
     e2e_window_screenshot "$shot"
-    (($(e2e_count_other "$shot" F7F7EF "${result_region[@]}") > 2500))
+    (($(e2e_count_other "$shot" F7F7EF "${result_region[@]}") > other_before + 4000))
 }
 e2e_wait_until "$E2E_TIMEOUT" result_shown || e2e_fail "no result line above the flag"
 e2e_ok "the result line shows above the flag"

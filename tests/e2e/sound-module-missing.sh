@@ -12,7 +12,7 @@ mkdir -p "$E2E_TMP/bin"
 cp "$1" "$E2E_TMP/bin/zorbalet"
 e2e_setup "$E2E_TMP/bin/zorbalet"
 
-above_ground=(116 380 677 79) # x y width height, as in captions.sh
+upper_half=(116 50 677 190) # x y width height, as in captions.sh
 loudspeaker=(640 32)
 loudspeaker_box=(620 12 40 40)
 aside=(400 10)
@@ -34,7 +34,7 @@ e2e_ok "the loudspeaker turns red under the pointer"
 xdotool mousemove $((E2E_MAIN_X + aside[0])) $((E2E_MAIN_Y + aside[1]))
 caption_shown() {
     e2e_window_screenshot "$shot"
-    (($(e2e_count_colour "$shot" FFFFFF "${above_ground[@]}") > 200))
+    (($(e2e_count_colour "$shot" FFFFFF "${upper_half[@]}") > 200))
 }
 e2e_wait_until "$E2E_TIMEOUT" caption_shown || e2e_fail "no caption without the sound module"
 e2e_ok "the captions run on the clock"
