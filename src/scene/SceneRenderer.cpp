@@ -35,10 +35,15 @@ void paintPicture(QPainter& painter, const SceneRenderer::Scene& scene, double z
         return;
     if (scene.picture) {
         // One image pixel to one device pixel, however the window is zoomed.
+        // Each dirty rectangle on its own: a tick's few small ones may lie
+        // far apart, and the box around them all would copy most of the
+        // picture.
         const qreal density = painter.device()->devicePixelRatioF();
-        const QRect inside = area.translated(-shown.topLeft());
-        painter.drawImage(area, *scene.picture,
-                          QRectF(inside.topLeft() * density, inside.size() * density));
+        for (const QRect& part : dirty.intersected(shown)) {
+            const QRect inside = part.translated(-shown.topLeft());
+            painter.drawImage(part, *scene.picture,
+                              QRectF(inside.topLeft() * density, inside.size() * density));
+        }
     }
     if (!scene.layers || scene.layers->empty())
         return;

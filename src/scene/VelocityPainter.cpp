@@ -2,15 +2,17 @@
 #include "scene/VelocityPainter.h"
 
 #include <QFontMetrics>
-#include <QHash>
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QPolygonF>
+#include <QStaticText>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 constexpr qreal kVelocityPen = 2.5;
@@ -28,11 +30,50 @@ const QColor kInk(0x1A, 0x1A, 0x1A);
 
 // Lines are filled as outlines, never stroked: the raster engine strokes a
 // thin line differently under a clip of many rectangles, and a tick repaints
-// only a few small ones.
-void strokeAsFill(QPainter& painter, const QPainterPath& line, const QPen& pen)
+// only a few small ones. A straight line with flat ends is a rectangle, so
+// its outline is built here rather than by a general stroker every tick.
+void addBar(QPainterPath& path, QPointF from, QPointF to, qreal width)
 {
-    QPainterPathStroker stroker(pen);
-    painter.fillPath(stroker.createStroke(line), pen.color());
+    const QLineF line(from, to);
+    const qreal length = line.length();
+    if (length <= 0.0)
+        return;
+    const QPointF side = QPointF(-(to.y() - from.y()), to.x() - from.x()) * (width / 2 / length);
+    path.addPolygon(QPolygonF({from + side, to + side, to - side, from - side, from + side}));
+}
+
+// A head's filled point and its round-joined outline, pointing along +x with
+// the tip at the origin. The outline reaches half a device pixel past the
+// tip, and filled over the point it keeps the point's colour up to the tip
+// once antialiased, at any zoom. A head only turns and moves from arrow to
+// arrow, so each shape is outlined once.
+struct HeadShape
+{
+    qreal length;
+    qreal halfWidth;
+    qreal devicePixel;
+    QPainterPath point;
+    QPainterPath outline;
+};
+
+const HeadShape& headShape(qreal length, qreal halfWidth, qreal devicePixel)
+{
+    static std::vector<HeadShape> made;
+    for (const HeadShape& head : made)
+        if (head.length == length && head.halfWidth == halfWidth && head.devicePixel == devicePixel)
+            return head;
+    QPainterPath point;
+    point.addPolygon(
+        QPolygonF({QPointF(0, 0), QPointF(-length, halfWidth), QPointF(-length, -halfWidth)}));
+    point.closeSubpath();
+    QPainterPathStroker stroker(
+        QPen(Qt::black, devicePixel, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // Short arrows near the top of a flight make heads of many lengths;
+    // only the usual few are worth keeping.
+    if (made.size() >= 16)
+        made.erase(made.begin() + 4, made.end());
+    made.push_back({length, halfWidth, devicePixel, point, stroker.createStroke(point)});
+    return made.back();
 }
 
 // A shaft and a filled head whose point is the tip itself. An arrow shorter
@@ -45,33 +86,35 @@ void arrow(QPainter& painter, QPointF from, QPointF to, const QColor& colour, qr
     if (length < 0.5)
         return;
     const QPointF along = (to - from) / length;
-    const QPointF across(-along.y(), along.x());
     const qreal head = std::min(headLength, length);
     const qreal half = headHalfWidth * head / headLength;
     const QPointF base = to - along * head;
     if (length > head) {
-        QPainterPath shaft(from);
-        shaft.lineTo(base);
-        strokeAsFill(painter, shaft, QPen(colour, pen, Qt::SolidLine, Qt::FlatCap));
+        QPainterPath shaft;
+        addBar(shaft, from, base, pen);
+        painter.fillPath(shaft, colour);
     }
-    QPainterPath point;
-    point.addPolygon(QPolygonF({to, base + across * half, base - across * half}));
-    point.closeSubpath();
-    painter.fillPath(point, colour);
-    // A round-joined outline keeps the point visible once antialiased: it
-    // reaches half a device pixel past the tip, at any zoom.
     const qreal devicePixel = 1.0 / std::max(1e-6, painter.worldTransform().m11());
-    strokeAsFill(painter, point,
-                 QPen(colour, devicePixel, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QTransform turn(along.x(), along.y(), -along.y(), along.x(), to.x(), to.y());
+    const HeadShape& shape = headShape(head, half, devicePixel);
+    painter.fillPath(turn.map(shape.point), colour);
+    painter.fillPath(turn.map(shape.outline), colour);
 }
 
+// Dashes 3 px long with 3-px gaps from the first point, as a dashed pen of
+// width 1 draws them.
 void dashed(QPainter& painter, QPointF from, QPointF to)
 {
-    QPen pen(kDashes, 1.0, Qt::CustomDashLine, Qt::FlatCap);
-    pen.setDashPattern({3, 3});
-    QPainterPath line(from);
-    line.lineTo(to);
-    strokeAsFill(painter, line, pen);
+    constexpr qreal kDash = 3.0;
+    const QLineF line(from, to);
+    const qreal length = line.length();
+    if (length <= 0.0)
+        return;
+    const QPointF along = (to - from) / length;
+    QPainterPath dashes;
+    for (qreal start = 0.0; start < length; start += 2 * kDash)
+        addBar(dashes, from + along * start, from + along * std::min(length, start + kDash), 1.0);
+    painter.fillPath(dashes, kDashes);
 }
 
 // "v", "vₓ", "v_y" or "g": a letter with its subscript set smaller and lower.
@@ -88,22 +131,51 @@ QFont subscriptFont(const QFont& font)
     return small;
 }
 
-QSizeF symbolSize(const Symbol& symbol, const QFont& font)
+// A symbol set in a face: measured and laid out once for each face and
+// size, as every tick asks where the labels are and draws them, and shaping
+// the same few letters again costs more than drawing the arrows.
+struct SetSymbol
 {
-    // Measured once for each face and size: every tick asks where the
-    // labels are, and shaping the same few letters again costs more than
-    // drawing the arrows.
-    static QHash<QString, QSizeF> measured;
-    const QString key = font.key() + QLatin1Char('|') + symbol.base + symbol.subscript;
-    if (const auto found = measured.constFind(key); found != measured.cend())
-        return *found;
+    QFont font;
+    const Symbol* symbol;
+    QSizeF size;
+    qreal ascent;
+    // The subscript's top left from the base's baseline, its baseline on
+    // whole pixels.
+    QPointF subscriptOffset;
+    QFont small;
+    QStaticText base;
+    QStaticText subscript;
+};
+
+const SetSymbol& setSymbol(const Symbol& symbol, const QFont& font)
+{
+    static std::vector<SetSymbol> set;
+    for (const SetSymbol& entry : set)
+        if (entry.symbol == &symbol && entry.font == font)
+            return entry;
     const QFontMetricsF metrics(font);
-    const QFontMetricsF small(subscriptFont(font));
-    const QSizeF size(metrics.horizontalAdvance(symbol.base) +
-                          small.horizontalAdvance(symbol.subscript),
-                      metrics.height() + (symbol.subscript.isEmpty() ? 0.0 : small.descent()));
-    measured.insert(key, size);
-    return size;
+    const QFont small = subscriptFont(font);
+    const QFontMetricsF smallMetrics(small);
+    SetSymbol entry{
+        font,
+        &symbol,
+        QSizeF(metrics.horizontalAdvance(symbol.base) +
+                   smallMetrics.horizontalAdvance(symbol.subscript),
+               metrics.height() + (symbol.subscript.isEmpty() ? 0.0 : smallMetrics.descent())),
+        metrics.ascent(),
+        QPointF(std::round(metrics.horizontalAdvance(symbol.base)),
+                std::round(smallMetrics.descent() + 1.0) - smallMetrics.ascent()),
+        small,
+        QStaticText(symbol.base),
+        QStaticText(symbol.subscript)};
+    entry.base.prepare(QTransform(), font);
+    entry.subscript.prepare(QTransform(), small);
+    // A handful of faces at most: the scene's, at the sizes a zoom asks for.
+    if (set.size() >= 32)
+        set.clear();
+    set.push_back(std::move(entry));
+    return set.back();
 }
 
 // The label's box just past the tip: ahead of a sideways arrow, on the side
@@ -111,7 +183,7 @@ QSizeF symbolSize(const Symbol& symbol, const QFont& font)
 // centred on it. Beside each other the labels stay apart.
 QRectF labelBox(QPointF from, QPointF to, const Symbol& symbol, const QFont& font)
 {
-    const QSizeF size = symbolSize(symbol, font);
+    const QSizeF size = setSymbol(symbol, font).size;
     const QPointF d = to - from;
     QPointF corner = to;
     if (std::abs(d.x()) >= std::abs(d.y())) {
@@ -129,19 +201,16 @@ void label(QPainter& painter, QPointF from, QPointF to, const Symbol& symbol, co
     if (QLineF(from, to).length() < 0.5)
         return;
     const QRectF box = labelBox(from, to, symbol, font);
-    const QFontMetricsF metrics(font);
+    const SetSymbol& set = setSymbol(symbol, font);
     // On whole pixels, as every repaint of a part of it then sets the glyphs
     // alike.
-    const QPointF baseline(std::round(box.left()), std::round(box.top() + metrics.ascent()));
+    const QPointF baseline(std::round(box.left()), std::round(box.top() + set.ascent));
     painter.setPen(colour);
     painter.setFont(font);
-    painter.drawText(baseline, symbol.base);
+    painter.drawStaticText(baseline - QPointF(0, set.ascent), set.base);
     if (!symbol.subscript.isEmpty()) {
-        const QFont small = subscriptFont(font);
-        painter.setFont(small);
-        painter.drawText(baseline + QPointF(std::round(metrics.horizontalAdvance(symbol.base)),
-                                            std::round(QFontMetricsF(small).descent() + 1.0)),
-                         symbol.subscript);
+        painter.setFont(set.small);
+        painter.drawStaticText(baseline + set.subscriptOffset, set.subscript);
     }
 }
 
