@@ -75,6 +75,8 @@ private slots:
     void overlaysLeaveLandingsAndMarksInSight_data();
     void overlaysLeaveLandingsAndMarksInSight();
     void legendNamesEachTrailsInterval();
+    void arrowsLegendMakesRoomForLaterBoxes_data();
+    void arrowsLegendMakesRoomForLaterBoxes();
     void probeReadsTheTrail_data();
     void probeReadsTheTrail();
     void probeReadsOnlyWhatIsDrawn_data();
@@ -698,6 +700,51 @@ void TestTeachingViews::everyViewAtOnce()
     QVERIFY(m_window->findChild<TrailProbeView*>()->hovered());
     QVERIFY(
         m_window->grab().save(QCoreApplication::applicationDirPath() + "/teaching-every-view.png"));
+}
+
+void TestTeachingViews::arrowsLegendMakesRoomForLaterBoxes_data()
+{
+    QTest::addColumn<double>("guess");
+    QTest::newRow("a flag under the legend") << 60.0;
+    QTest::newRow("a flag further on") << 150.0;
+    QTest::newRow("a flag at the picture's edge") << 900.0;
+}
+
+// The arrows' legend is shown first, over a landed shot; a guess's flag,
+// the marks and the worked solution come later, with no shot fired, and it
+// moves aside for each.
+void TestTeachingViews::arrowsLegendMakesRoomForLaterBoxes()
+{
+    QFETCH(double, guess);
+    auto* velocity = m_window->findChild<VelocityView*>();
+    auto* prediction = m_window->findChild<PredictionView*>();
+    action(QStringLiteral("actRychlost"))->setChecked(true);
+    const QRect alone = *velocity->legendRect();
+    QVERIFY(land() > 0);
+    emit prediction->predicted(guess);
+    action(QStringLiteral("actZnacky"))->setChecked(true);
+    action(QStringLiteral("actVypocet"))->setChecked(true);
+    const QRect legend = *velocity->legendRect();
+    QList<QRect> others{*views().legendRect(), *views().solutionRect()};
+    if (const std::optional<QRect> flag = prediction->flagRect())
+        others.append(*flag);
+    for (const QRect& other : others)
+        QVERIFY2(!legend.intersects(other),
+                 qPrintable(QStringLiteral("%1,%2 %3×%4 over %5,%6 %7×%8")
+                                .arg(legend.x())
+                                .arg(legend.y())
+                                .arg(legend.width())
+                                .arg(legend.height())
+                                .arg(other.x())
+                                .arg(other.y())
+                                .arg(other.width())
+                                .arg(other.height())));
+    // With nothing in its way it stands where it stood alone.
+    action(QStringLiteral("actZnacky"))->setChecked(false);
+    action(QStringLiteral("actVypocet"))->setChecked(false);
+    controlsOf(*m_window).btnReset->click();
+    if (!prediction->flagRect() || !prediction->flagRect()->intersects(alone))
+        QCOMPARE(*velocity->legendRect(), alone);
 }
 
 void TestTeachingViews::probeReadsTheTrail_data()

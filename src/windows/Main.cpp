@@ -345,15 +345,8 @@ void TfrmMain::createTeachingViews()
     m_velocity =
         new VelocityView(this, *m_views, *m_lesson, {m_scene, &m_frame, m_scene->ballBox().size()});
     // Its legend is placed after the others' boxes and keeps clear of them.
-    m_velocity->setKeepClear([this] {
-        QList<QRect> boxes;
-        for (const std::optional<QRect>& box :
-             {m_teaching->solutionRect(), m_teaching->legendRect(), m_prediction->flagRect()})
-            if (box)
-                boxes.append(*box);
-        return boxes;
-    });
-    connect(m_teaching, &TeachingViews::placesChanged, m_velocity, &VelocityView::placeLegend);
+    connect(m_teaching, &TeachingViews::placesChanged, m_velocity,
+            qOverload<const OverlayPlacement::KeepClear&>(&VelocityView::placeLegend));
     // Over every view: its labels are read while the others show.
     m_probe = new TrailProbeView(this, *m_views, *m_lesson, {m_scene, &m_frame, ui->imgPaint});
     m_table->setPinnedReadings([this] { return m_probe->pinnedText(); });

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/TeachingViews.h"
 
+#include "views/OverlayPanel.h"
+
 #include "SceneView.h"
 #include "ViewActions.h"
 #include "lesson/Lesson.h"
@@ -9,7 +11,6 @@
 #include "model/OverlayPlacement.h"
 #include "model/TimeMarks.h"
 #include "model/WorkedSolution.h"
-#include "platform/EmbeddedFonts.h"
 #include "platform/ZoomLayout.h"
 #include "scene/FormulaText.h"
 #include "scene/ScenePainter.h"
@@ -28,14 +29,13 @@ using SceneGeometry::imageX;
 using SceneGeometry::imageY;
 
 namespace {
+using OverlayPanel::face;
+using OverlayPanel::kPaddingX;
+using OverlayPanel::touchesClip;
+
 constexpr int kSolutionPixels = 15;
-constexpr int kLegendPixels = 13;
-constexpr int kPaddingX = 8;
 constexpr int kPaddingY = 5;
 constexpr int kLineGap = 5;
-constexpr int kLegendPaddingY = 4;
-const QColor kPanelBackground(255, 255, 255, 205);
-const QColor kPanelBorder(0x80, 0x80, 0x80);
 const QColor kInk(0x1A, 0x1A, 0x1A);
 const QColor kDroppedBall(0x80, 0x80, 0x80);
 const QColor kMarkOutline(0x1A, 0x1A, 0x1A);
@@ -43,15 +43,7 @@ constexpr qreal kMarkRadius = 3.0; // 5 px of colour inside a 1-px ring
 constexpr int kMarkPad = 5;        // the dot's ring and its antialiasing around a mark
 constexpr int kGroundTick = 7;     // px, standing on the ground line
 constexpr int kAxisHalf = 2;       // the axes' lines reach this far from their pixel
-constexpr int kLegendGap = 10;     // from the vertical axis and above the ground ticks
 constexpr int kMarkGap = 9;        // px at least between marks: two dots and a pixel
-
-QFont face(int pixels)
-{
-    QFont font(QString::fromLatin1(EmbeddedFonts::kFamily));
-    font.setPixelSize(pixels);
-    return font;
-}
 
 // Paints nothing: the panel is drawn over the scene's picture. It gives the
 // panel a place and a text for screen readers.
@@ -97,13 +89,6 @@ MarkParts markParts(QPoint mark, int axisX, int groundY)
                   QPoint(mark.x(), groundY - kAxisHalf - 1)),
             QRect(onAxis, mark).normalized(),
             dotArea(onAxis)};
-}
-
-// Whether anything drawn inside the rectangle would reach the screen: a tick
-// repaints a few small areas, and what lies elsewhere need not be drawn.
-bool touchesClip(const QPainter& painter, const QRect& rect)
-{
-    return !painter.hasClipping() || painter.clipBoundingRect().intersects(QRectF(rect));
 }
 
 void paintDot(QPainter& painter, QPoint pixel, const QColor& colour)
@@ -262,11 +247,8 @@ void TeachingViews::refreshSolution()
 
 QRect TeachingViews::overlayRoom() const
 {
-    // Right of the vertical axis and the dropped ball on it, above the
-    // marks' ticks on the ground line: the axes' numbers stay uncovered.
-    const int left = imageX(*m_scene.frame, 0.0) + m_scene.ballSize.width() / 2 + kLegendGap;
-    const int bottom = imageY(*m_scene.frame, 0.0) - kAxisHalf - kGroundTick - kLegendGap;
-    return QRect(QPoint(left, 0), QPoint(m_scene.picture->pictureArea().width() - 1, bottom - 1));
+    return OverlayPanel::room(*m_scene.frame, m_scene.ballSize,
+                              m_scene.picture->pictureArea().width());
 }
 
 void TeachingViews::keepClearChanged()
@@ -295,6 +277,9 @@ void TeachingViews::placeOverlays()
     m_legendPlace = legend.isEmpty()
                         ? QRect()
                         : OverlayPlacement::place(legendBox(legend), overlayRoom(), keep);
+    if (!m_legendPlace.isNull())
+        keep.marks.append(m_legendPlace);
+    emit placesChanged(keep);
 }
 
 const FormulaText& TeachingViews::formula() const
@@ -351,11 +336,9 @@ std::optional<QRect> TeachingViews::legendRect() const
 
 QRect TeachingViews::legendBox(const QString& legend) const
 {
-    const QFontMetrics metrics(face(kLegendPixels));
-    const int height = metrics.height() + 2 * kLegendPaddingY;
+    const QSize size = OverlayPanel::legendSize(legend);
     const QRect room = overlayRoom();
-    return {room.left(), room.bottom() + 1 - height,
-            metrics.horizontalAdvance(legend) + 2 * kPaddingX, height};
+    return {QPoint(room.left(), room.bottom() + 1 - size.height()), size};
 }
 
 QRect TeachingViews::solutionBox(const QStringList& lines) const
@@ -497,14 +480,7 @@ void TeachingViews::paintLegend(QPainter& painter) const
 {
     if (m_legendPlace.isNull() || !touchesClip(painter, m_legendPlace))
         return;
-    const QRect& box = m_legendPlace;
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(kPanelBorder);
-    painter.setBrush(kPanelBackground);
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
-    painter.setPen(kInk);
-    painter.setFont(face(kLegendPixels));
-    painter.drawText(box, Qt::AlignCenter, marksLegend());
+    OverlayPanel::paintLegend(painter, m_legendPlace, marksLegend());
 }
 
 void TeachingViews::paintSolution(QPainter& painter) const
@@ -518,10 +494,7 @@ void TeachingViews::paintSolution(QPainter& painter) const
         return;
     const QStringList lines = currentSolution();
     const QRect& box = m_solutionPlace;
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(kPanelBorder);
-    painter.setBrush(kPanelBackground);
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    OverlayPanel::paintPanel(painter, box);
     const QFontMetrics metrics(face(kSolutionPixels));
     painter.setPen(kInk);
     painter.setRenderHint(QPainter::Antialiasing, true);

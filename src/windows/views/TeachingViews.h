@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/OverlayPlacement.h"
 #include "model/SceneGeometry.h"
 #include "model/Shot.h"
 #include "model/ShotLog.h"
@@ -70,8 +71,9 @@ public:
     std::optional<QRect> legendRect() const;
 
 signals:
-    // The worked solution or the legend has a new place.
-    void placesChanged();
+    // The worked solution and the legend have been placed again: what the
+    // boxes placed after them keep clear of, these two boxes included.
+    void placesChanged(const OverlayPlacement::KeepClear& keep);
 
 private:
     // What the lesson says has happened.

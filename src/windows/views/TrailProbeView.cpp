@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/TrailProbeView.h"
 
+#include "views/OverlayPanel.h"
+
 #include "SceneView.h"
 #include "ViewActions.h"
 #include "lesson/Lesson.h"
 #include "model/TimeMarks.h"
 #include "platform/AccessibleAlert.h"
-#include "platform/EmbeddedFonts.h"
 #include "platform/ZoomLayout.h"
 #include "scene/FormulaText.h"
 #include "scene/ScenePainter.h"
@@ -39,9 +40,7 @@ const QString kSeparator = QStringLiteral(" · ");
 
 QFont face()
 {
-    QFont font(QString::fromLatin1(EmbeddedFonts::kFamily));
-    font.setPixelSize(kLabelPixels);
-    return font;
+    return OverlayPanel::face(kLabelPixels);
 }
 
 // The reading in two lines: where the ball is, then how fast it goes.

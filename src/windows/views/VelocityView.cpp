@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/VelocityView.h"
 
+#include "views/OverlayPanel.h"
+
 #include "SceneView.h"
 #include "ViewActions.h"
 #include "lesson/Lesson.h"
 #include "model/OverlayPlacement.h"
 #include "model/VelocityArrows.h"
-#include "platform/EmbeddedFonts.h"
 #include "scene/ScenePainter.h"
 #include "scene/VelocityPainter.h"
 
@@ -17,34 +18,13 @@
 
 #include <limits>
 
-using SceneGeometry::imageX;
-using SceneGeometry::imageY;
-
 namespace {
 constexpr int kLabelPixels = 14;
-constexpr int kLegendPixels = 13;
-constexpr int kPaddingX = 8;
-constexpr int kPaddingY = 4;
-// The marks' legend stands right of the vertical axis above the ground
-// ticks; this one stands just above it.
-constexpr int kLegendGap = 10;
-constexpr int kGroundReach = 2 + 7; // the axis' half width and a ground tick
+// The marks' legend stands at the bottom of the overlays' room; this one
+// stands just above it.
 constexpr int kAboveMarksLegend = 4;
-const QColor kPanelBackground(255, 255, 255, 205);
-const QColor kPanelBorder(0x80, 0x80, 0x80);
-const QColor kInk(0x1A, 0x1A, 0x1A);
-
-QFont face(int pixels)
-{
-    QFont font(QString::fromLatin1(EmbeddedFonts::kFamily));
-    font.setPixelSize(pixels);
-    return font;
-}
-
-bool touchesClip(const QPainter& painter, const QRect& rect)
-{
-    return !painter.hasClipping() || painter.clipBoundingRect().intersects(QRectF(rect));
-}
+using OverlayPanel::face;
+using OverlayPanel::touchesClip;
 } // namespace
 
 VelocityView::VelocityView(QObject* parent, ViewActions& views, Lesson& lesson, const Scene& scene)
@@ -53,24 +33,13 @@ VelocityView::VelocityView(QObject* parent, ViewActions& views, Lesson& lesson, 
     setObjectName(QStringLiteral("velocityView"));
     m_action = views.add(ViewActions::Id::Velocity, QStringLiteral("Rychlost (šipky)"),
                          QKeySequence(Qt::Key_R), true);
-    connect(m_action, &QAction::toggled, this, &VelocityView::placeLegend);
-    if (QAction* marks = views.action(ViewActions::Id::TimeMarks))
-        connect(marks, &QAction::toggled, this, [this] {
-            if (m_action->isChecked())
-                placeLegend();
-        });
-    connect(&lesson, &Lesson::fired, this, [this] {
-        m_ballTime = 0.0;
-        if (m_action->isChecked())
-            placeLegend();
-    });
+    // Placed again with what it kept clear of last; every other change of
+    // the boxes and trails comes through placeLegend(keep).
+    connect(m_action, &QAction::toggled, this, [this] { placeLegend(); });
+    connect(&lesson, &Lesson::fired, this, [this] { m_ballTime = 0.0; });
     connect(&lesson, &Lesson::ticked, this, &VelocityView::ticked);
     connect(&lesson, &Lesson::landed, this, &VelocityView::landed);
-    connect(&lesson, &Lesson::cleared, this, [this] {
-        m_ballTime = 0.0;
-        if (m_action->isChecked())
-            placeLegend();
-    });
+    connect(&lesson, &Lesson::cleared, this, [this] { m_ballTime = 0.0; });
     m_scene.picture->addLayer([this](QPainter& painter) { paint(painter); });
 }
 
@@ -195,6 +164,12 @@ void VelocityView::paintMarks(QPainter& painter, const LoggedShot& shot, double 
     }
 }
 
+void VelocityView::placeLegend(const OverlayPlacement::KeepClear& keep)
+{
+    m_keepClear = keep;
+    placeLegend();
+}
+
 void VelocityView::placeLegend()
 {
     const QString text = legend();
@@ -203,22 +178,13 @@ void VelocityView::placeLegend()
         repaint();
         return;
     }
-    const QFontMetrics metrics(face(kLegendPixels));
-    const int height = metrics.height() + 2 * kPaddingY;
-    const int left = imageX(*m_scene.frame, 0.0) + m_scene.ballSize.width() / 2 + kLegendGap;
-    const int ground = imageY(*m_scene.frame, 0.0) - kGroundReach - kLegendGap;
+    const QSize size = OverlayPanel::legendSize(text);
+    const QRect room = OverlayPanel::room(*m_scene.frame, m_scene.ballSize,
+                                          m_scene.picture->pictureArea().width());
     // Just above where the marks' legend stands when nothing is beneath it.
-    const int bottom = ground - height - kAboveMarksLegend;
-    const QRect preferred(left, bottom - height, metrics.horizontalAdvance(text) + 2 * kPaddingX,
-                          height);
-    const QRect room(QPoint(left, 0),
-                     QPoint(m_scene.picture->pictureArea().width() - 1, ground - 1));
-    OverlayPlacement::KeepClear keep =
-        OverlayPlacement::ofTrails(*m_scene.frame, m_lesson.log().shots(),
-                                   m_scene.picture->pictureArea().width(), m_scene.ballSize);
-    if (m_extraKeepClear)
-        keep.marks += m_extraKeepClear();
-    m_legendPlace = OverlayPlacement::place(preferred, room, keep);
+    const QRect preferred(
+        QPoint(room.left(), room.bottom() + 1 - 2 * size.height() - kAboveMarksLegend), size);
+    m_legendPlace = OverlayPlacement::place(preferred, room, m_keepClear);
     repaint();
 }
 
@@ -233,12 +199,5 @@ void VelocityView::paintLegend(QPainter& painter) const
 {
     if (!legendRect() || !touchesClip(painter, m_legendPlace))
         return;
-    const QRect& box = m_legendPlace;
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(kPanelBorder);
-    painter.setBrush(kPanelBackground);
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
-    painter.setPen(kInk);
-    painter.setFont(face(kLegendPixels));
-    painter.drawText(box, Qt::AlignCenter, legend());
+    OverlayPanel::paintLegend(painter, m_legendPlace, legend());
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/OverlayPlacement.h"
 #include "model/SceneGeometry.h"
 #include "model/ShotLog.h"
 #include "model/VelocityArrows.h"
@@ -10,7 +11,6 @@
 #include <QSize>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class Lesson;
@@ -44,16 +44,15 @@ public:
     QString legend() const;
     std::optional<QRect> legendRect() const;
 
-    // Boxes the legend keeps clear of besides the trails (the other views'
-    // boxes, a prediction's flag), picture coordinates; when they move,
-    // placeLegend() moves it aside again.
-    using ExtraKeepClear = std::function<QList<QRect>()>;
-    void setKeepClear(ExtraKeepClear extra) { m_extraKeepClear = std::move(extra); }
-    void placeLegend();
+    // Places the legend clear of what is given: the trails and the boxes
+    // placed before it, picture coordinates. It is placed last, and again
+    // with the same when the view is turned on.
+    void placeLegend(const OverlayPlacement::KeepClear& keep);
 
 private:
     void ticked(const TickSample& sample);
     void landed();
+    void placeLegend();
     void repaint() const;
     void paint(QPainter& painter) const;
     void paintMarks(QPainter& painter, const LoggedShot& shot, double upTo) const;
@@ -70,5 +69,5 @@ private:
     QAction* m_action = nullptr;
     double m_ballTime = 0.0; // the time of the ball's position in the current shot
     QRect m_legendPlace;
-    ExtraKeepClear m_extraKeepClear;
+    OverlayPlacement::KeepClear m_keepClear;
 };
