@@ -22,6 +22,7 @@
 #include "platform/LightPalette.h"
 #include "platform/ParameterSlider.h"
 #include "platform/PixelFonts.h"
+#include "platform/TouchHold.h"
 #include "platform/ZoomLayout.h"
 #include "scene/ZoomRule.h"
 #include "ui_frmMain.h"
@@ -277,6 +278,8 @@ void TfrmMain::createViewActions()
     addAction(menuKey);
     connect(menuKey, &QAction::triggered, this,
             [this] { showViewMenu(ui->imgPaint->mapToGlobal(ui->imgPaint->rect().center())); });
+    // On a touch panel, a finger held on the picture.
+    new TouchHold(ui->imgPaint);
 }
 
 void TfrmMain::createScreenActions()
