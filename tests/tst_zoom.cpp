@@ -30,6 +30,12 @@ namespace {
 const QRgb kGrid = qRgb(0x80, 0x80, 0x80);
 const QRgb kOrange = qRgb(0xFF, 0x99, 0x00);
 
+// The screen a zoom is fitted to: a 4K panel beyond 1920×1080's 1,8.
+QSize screenFor(double k)
+{
+    return k > 1.8 ? QSize(3840, 2160) : QSize(1920, 1080);
+}
+
 int scaled(int base, double k)
 {
     return int(std::lround(base * k));
@@ -106,6 +112,8 @@ void TestZoom::windowFitsTheScreen_data()
     QTest::newRow("1920x1080 at 1,5") << QSize(1920, 1080) << 1.5 << QRect(360, 90, 1200, 900);
     QTest::newRow("1920x1080 at 1,8, the fit")
         << QSize(1920, 1080) << 1.8 << QRect(240, 0, 1440, 1080);
+    QTest::newRow("3840x2160 at 3,6, the fit on a 4K panel")
+        << QSize(3840, 2160) << 3.6 << QRect(480, 0, 2880, 2160);
     QTest::newRow("1024x768 at 1,5: held at the fit, 1,28")
         << QSize(1024, 768) << 1.5 << QRect(0, 0, 1024, 768);
     QTest::newRow("1024x768 at 1,8: held at the fit")
@@ -146,12 +154,13 @@ void TestZoom::gridAtScaledPositions_data()
     QTest::addColumn<double>("k");
     QTest::newRow("1,5") << 1.5;
     QTest::newRow("1,8") << 1.8;
+    QTest::newRow("3,6, a 4K panel") << 3.6;
 }
 
 void TestZoom::gridAtScaledPositions()
 {
     QFETCH(double, k);
-    Shown shown(QSize(1920, 1080));
+    Shown shown(screenFor(k));
     shown.main->setZoom(k);
     const QImage& image = shown.controls().scene->canvasImage();
     QCOMPARE(image.size(), QSize(scaled(737, k), scaled(449, k)));
@@ -182,7 +191,7 @@ void TestZoom::screenReadersFindTheBallScaled_data()
 void TestZoom::screenReadersFindTheBallScaled()
 {
     QFETCH(double, k);
-    Shown shown(QSize(1920, 1080));
+    Shown shown(screenFor(k));
     shown.main->setZoom(k);
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(shown.main);
     for (const auto& [name, box] :
@@ -207,7 +216,7 @@ void TestZoom::trailScalesItsWidth_data()
 void TestZoom::trailScalesItsWidth()
 {
     QFETCH(double, k);
-    Shown shown(QSize(1920, 1080));
+    Shown shown(screenFor(k));
     shown.main->setZoom(k);
     shown.main->lesson().fire();
     shown.flyUntilLanded();
@@ -228,7 +237,7 @@ void TestZoom::clickAtScaledButtonFires_data()
 void TestZoom::clickAtScaledButtonFires()
 {
     QFETCH(double, k);
-    Shown shown(QSize(1920, 1080));
+    Shown shown(screenFor(k));
     QVERIFY(QTest::qWaitForWindowExposed(&shown.back));
     shown.main->setZoom(k);
     // Where "Vystřelit" is seen: its 1× centre, k times as far into the
@@ -250,7 +259,7 @@ void TestZoom::pointerWorksWhereSeen_data()
 void TestZoom::pointerWorksWhereSeen()
 {
     QFETCH(double, k);
-    Shown shown(QSize(1920, 1080));
+    Shown shown(screenFor(k));
     QVERIFY(QTest::qWaitForWindowExposed(&shown.back));
     shown.main->setZoom(k);
     QWindow* window = shown.back.windowHandle();
@@ -301,7 +310,7 @@ void TestZoom::probeReadsWhereSeen_data()
 void TestZoom::probeReadsWhereSeen()
 {
     QFETCH(double, k);
-    Shown shown(QSize(1920, 1080));
+    Shown shown(screenFor(k));
     QVERIFY(QTest::qWaitForWindowExposed(&shown.back));
     shown.main->setZoom(k);
     shown.main->lesson().fire();
@@ -377,7 +386,7 @@ void TestZoom::popupsZoomWithTheWindow()
         const int pixels = QFontInfo(popup->font()).pixelSize();
         return std::abs(pixels - plain * k) <= 1.0;
     };
-    Shown shown(QSize(1920, 1080));
+    Shown shown(screenFor(k));
     QVERIFY(QTest::qWaitForWindowExposed(&shown.back));
     shown.main->setZoom(k);
 
@@ -420,7 +429,7 @@ void TestZoom::textFitsItsPlace_data()
 void TestZoom::textFitsItsPlace()
 {
     QFETCH(double, k);
-    Shown shown(QSize(1920, 1080));
+    Shown shown(screenFor(k));
     QVERIFY(QTest::qWaitForWindowExposed(&shown.back));
     shown.main->setZoom(k);
     QStringList clipped;
@@ -484,7 +493,7 @@ void TestZoom::zoomDuringFlightLandsOnItsTick_data()
 void TestZoom::zoomDuringFlightLandsOnItsTick()
 {
     QFETCH(double, k);
-    Shown shown(QSize(1920, 1080));
+    Shown shown(screenFor(k));
     shown.main->lesson().fire();
     Shot alone = shown.main->lesson().shot();
     int ticks = 1;
@@ -556,7 +565,7 @@ void TestZoom::titleIsDrawnSharp_data()
 void TestZoom::titleIsDrawnSharp()
 {
     QFETCH(double, k);
-    Shown shown(QSize(1920, 1080));
+    Shown shown(screenFor(k));
     shown.main->setZoom(k);
     QWidget* title = shown.main->findChild<QWidget*>(QStringLiteral("Image3"));
     QVERIFY(title);
