@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -60,9 +61,19 @@ inline double zoomArgument(const QStringList& arguments)
     return at > 0 && at + 1 < arguments.size() ? arguments[at + 1].toDouble() : 1.0;
 }
 
+// "zoom_" for the projector's fit on 1920×1080, "panel_" beyond it, for the
+// fit on a 3840×2160 interactive panel.
 inline QByteArray keyPrefix(double zoom)
 {
-    return zoom == 1.0 ? QByteArray() : QByteArrayLiteral("zoom_");
+    if (zoom == 1.0)
+        return {};
+    return zoom > 1.8 ? QByteArrayLiteral("panel_") : QByteArrayLiteral("zoom_");
+}
+
+// The backdrop a zoom is fitted in.
+inline QSize screenFor(double zoom)
+{
+    return zoom > 1.8 ? QSize(3840, 2160) : QSize(1920, 1080);
 }
 
 } // namespace BenchStats

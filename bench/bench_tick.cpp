@@ -2,8 +2,9 @@
 // The cost of one animation tick in the real window: the model, the ball
 // moving, the trail segment drawn into the canvas, and the repaint of what
 // changed. Every tick of whole shots at each animation speed is timed.
-// With --zoom K the window is zoomed K times on a 1920×1080 backdrop, and the
-// zoom switches themselves are timed too; the keys then begin with "zoom_".
+// With --zoom K the window is zoomed K times on a 1920×1080 backdrop (a
+// 3840×2160 one beyond 1,8), and the zoom switches themselves are timed too;
+// the keys then begin with "zoom_" ("panel_").
 #include "Application.h"
 #include "Back.h"
 #include "BenchStats.h"
@@ -70,7 +71,7 @@ int main(int argc, char** argv)
     const QByteArray prefix = BenchStats::keyPrefix(zoom);
     TfrmBack back;
     back.setWindowState(Qt::WindowNoState);
-    back.resize(1920, 1080);
+    back.resize(BenchStats::screenFor(zoom));
     auto* main = new TfrmMain(&back);
     TfrmMain& window = *main;
     back.setFrontWindow(main);
@@ -164,8 +165,8 @@ int main(int argc, char** argv)
         deliverEvents();
         switches.push_back(double(clock.nsecsElapsed()) / 1000.0);
     }
-    BenchStats::result("zoom_factor", zoom);
-    BenchStats::result("zoom_switch_median_us", BenchStats::median(switches));
-    BenchStats::result("zoom_switch_max_us", BenchStats::percentile(switches, 1.0));
+    BenchStats::result(prefix + "factor", zoom);
+    BenchStats::result(prefix + "switch_median_us", BenchStats::median(switches));
+    BenchStats::result(prefix + "switch_max_us", BenchStats::percentile(switches, 1.0));
     return 0;
 }

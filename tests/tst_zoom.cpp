@@ -373,6 +373,7 @@ void TestZoom::popupsZoomWithTheWindow_data()
     QTest::newRow("1×") << 1.0;
     QTest::newRow("1,5") << 1.5;
     QTest::newRow("1,8") << 1.8;
+    QTest::newRow("3,6, a 4K panel") << 3.6;
 }
 
 // The context menu and the table's question open as windows of their own,
@@ -420,7 +421,7 @@ void TestZoom::popupsZoomWithTheWindow()
 void TestZoom::textFitsItsPlace_data()
 {
     QTest::addColumn<double>("k");
-    for (const double k : {1.0, 1.25, 1.5, 1.6, 1.75, 1.8})
+    for (const double k : {1.0, 1.25, 1.5, 1.6, 1.75, 1.8, 3.6})
         QTest::addRow("%s", qPrintable(QString::number(k))) << k;
 }
 
@@ -557,6 +558,7 @@ void TestZoom::titleIsDrawnSharp_data()
     QTest::newRow("1×, the bitmap") << 1.0;
     QTest::newRow("1,5") << 1.5;
     QTest::newRow("1,8") << 1.8;
+    QTest::newRow("3,6, a 4K panel") << 3.6;
 }
 
 // Zoomed, the title is drawn as text: its letters' insides are the title's
