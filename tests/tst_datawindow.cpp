@@ -302,10 +302,12 @@ ShotTableWindow* TestDataWindow::openTable()
 
 QStringList TestDataWindow::row(int index) const
 {
-    const QAbstractItemModel* model = m_window->findChild<ShotTableWindow*>()->view()->model();
+    const QTableView* view = m_window->findChild<ShotTableWindow*>()->view();
+    const QAbstractItemModel* model = view->model();
+    // As shown: the swatch and the columns the table hides left out.
     QStringList texts;
     for (int column = 0; column < model->columnCount(); ++column)
-        if (column != 1)
+        if (column != 1 && !view->isColumnHidden(column))
             texts << model->index(index, column).data().toString();
     return texts;
 }

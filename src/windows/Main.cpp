@@ -25,6 +25,7 @@
 #include "platform/ZoomLayout.h"
 #include "scene/ZoomRule.h"
 #include "ui_frmMain.h"
+#include "views/DragView.h"
 #include "views/TeachingViews.h"
 #include "views/TrailProbeView.h"
 #include "views/VelocityView.h"
@@ -198,6 +199,8 @@ OverlayPlacement::KeepClear TfrmMain::keepClear(bool withResult) const
     std::initializer_list<std::optional<QRect>> panels{
         m_teaching ? m_teaching->solutionRect() : std::nullopt,
         m_teaching ? m_teaching->legendRect() : std::nullopt,
+        m_drag ? m_drag->legendRect() : std::nullopt,
+        m_drag ? m_drag->rangeRect() : std::nullopt,
         m_velocity ? m_velocity->legendRect() : std::nullopt,
         withResult && m_prediction && !m_prediction->resultText().isEmpty()
             ? std::optional(m_prediction->resultRect())
@@ -341,11 +344,11 @@ void TfrmMain::createTeachingViews()
         const std::optional<QRect> flag = m_prediction->flagRect();
         return flag ? QList<QRect>{*flag} : QList<QRect>{};
     });
-    // Over the marks, which carry its small arrows.
-    m_velocity =
-        new VelocityView(this, *m_views, *m_lesson, {m_scene, &m_frame, m_scene->ballBox().size()});
-    // Its legend is placed after the others' boxes and keeps clear of them.
-    m_velocity->setKeepClear([this] {
+    // Its legend and range keep clear of the panel, the marks' legend and a
+    // prediction's flag.
+    m_drag =
+        new DragView(this, *m_views, *m_lesson, {m_scene, &m_frame, m_scene->ballBox().size()});
+    m_drag->setKeepClear([this] {
         QList<QRect> boxes;
         for (const std::optional<QRect>& box :
              {m_teaching->solutionRect(), m_teaching->legendRect(), m_prediction->flagRect()})
@@ -353,7 +356,21 @@ void TfrmMain::createTeachingViews()
                 boxes.append(*box);
         return boxes;
     });
-    connect(m_teaching, &TeachingViews::placesChanged, m_velocity, &VelocityView::placeLegend);
+    connect(m_teaching, &TeachingViews::placesChanged, m_drag, &DragView::placeBoxes);
+    // Over the marks, which carry its small arrows.
+    m_velocity =
+        new VelocityView(this, *m_views, *m_lesson, {m_scene, &m_frame, m_scene->ballBox().size()});
+    // Its legend is placed after the others' boxes and keeps clear of them.
+    m_velocity->setKeepClear([this] {
+        QList<QRect> boxes;
+        for (const std::optional<QRect>& box :
+             {m_teaching->solutionRect(), m_teaching->legendRect(), m_drag->legendRect(),
+              m_drag->rangeRect(), m_prediction->flagRect()})
+            if (box)
+                boxes.append(*box);
+        return boxes;
+    });
+    connect(m_drag, &DragView::placesChanged, m_velocity, &VelocityView::placeLegend);
     // Over every view: its labels are read while the others show.
     m_probe = new TrailProbeView(this, *m_views, *m_lesson, {m_scene, &m_frame, ui->imgPaint});
     m_table->setPinnedReadings([this] { return m_probe->pinnedText(); });

@@ -1,0 +1,378 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "views/DragView.h"
+
+#include "SceneView.h"
+#include "ViewActions.h"
+#include "lesson/Lesson.h"
+#include "model/DragBall.h"
+#include "model/DragText.h"
+#include "model/OverlayPlacement.h"
+#include "platform/EmbeddedFonts.h"
+#include "scene/SceneLabel.h"
+#include "scene/ScenePainter.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QPainter>
+#include <QRegion>
+#include <QWidget>
+
+#include <algorithm>
+
+using SceneGeometry::imagePoint;
+using SceneGeometry::imageX;
+using SceneGeometry::imageY;
+
+namespace {
+constexpr int kLegendPixels = 13;
+constexpr int kRangePixels = 13;
+constexpr int kPaddingX = 8;
+constexpr int kPaddingY = 4;
+constexpr int kLegendGap = 10;      // from the vertical axis and above the ground ticks
+constexpr int kGroundReach = 2 + 7; // the axis' half width and a ground tick
+constexpr int kBelowLegends = 4;    // above the arrows' legend, which stands above the marks'
+constexpr int kTrailPen = 3;        // under the fired trail's 4 px, dashed
+constexpr int kClipGap = 2;         // trails stay this far clear of both axes
+constexpr int kAboveBall = 3;
+const QColor kPanelBackground(255, 255, 255, 205);
+const QColor kPanelBorder(0x80, 0x80, 0x80);
+const QColor kInk(0x1A, 0x1A, 0x1A);
+
+QFont face(int pixels)
+{
+    QFont font(QString::fromLatin1(EmbeddedFonts::kFamily));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+bool touchesClip(const QPainter& painter, const QRectF& rect)
+{
+    return !painter.hasClipping() || painter.clipBoundingRect().intersects(rect);
+}
+
+// "Litinová dělová koule (4,12 kg, Ø 10 cm)"
+QString menuText(const DragBall& ball)
+{
+    QString name = QString::fromUtf8(ball.name);
+    name[0] = name[0].toUpper();
+    return QStringLiteral("%1 (%2, Ø %3)").arg(name, ball.massText(), ball.diameterText());
+}
+} // namespace
+
+DragView::DragView(QWidget* window, ViewActions& views, Lesson& lesson, const Scene& scene)
+    : QObject(window), m_lesson(lesson), m_scene(scene), m_ball(DragBalls::kDefault)
+{
+    setObjectName(QStringLiteral("dragView"));
+    m_action = views.add(ViewActions::Id::AirResistance, QStringLiteral("S odporem vzduchu"),
+                         QKeySequence(Qt::Key_S), true);
+    connect(m_action, &QAction::toggled, this, &DragView::toggled);
+
+    auto* menu = new QMenu(window);
+    menu->setObjectName(QStringLiteral("mnuOdporTeleso"));
+    m_balls = new QActionGroup(menu);
+    m_balls->setExclusive(true);
+    for (int i = 0; i < int(DragBalls::kAll.size()); ++i) {
+        QAction* ball = menu->addAction(menuText(DragBalls::kAll.at(i)));
+        ball->setCheckable(true);
+        ball->setChecked(i == m_ball);
+        m_balls->addAction(ball);
+        connect(ball, &QAction::triggered, this, [this, i] { ballChosen(i); });
+    }
+    QAction* balls = views.add(ViewActions::Id::AirBall, QStringLiteral("Těleso s odporem vzduchu"),
+                               QKeySequence(), false);
+    balls->setMenu(menu);
+
+    connect(&lesson, &Lesson::fired, this, &DragView::fired);
+    connect(&lesson, &Lesson::twinTicked, this, &DragView::ticked);
+    connect(&lesson, &Lesson::twinLanded, this, &DragView::landed);
+    connect(&lesson, &Lesson::cleared, this, &DragView::cleared);
+    m_scene.picture->addLayer([this](QPainter& painter) { paint(painter); });
+}
+
+void DragView::toggled(bool on)
+{
+    m_lesson.setDragBall(on ? std::optional(m_ball) : std::nullopt);
+    placeBoxes();
+}
+
+void DragView::ballChosen(int ball)
+{
+    m_ball = ball;
+    if (m_action->isChecked()) {
+        m_lesson.setDragBall(ball);
+        placeBoxes();
+    }
+}
+
+void DragView::forgetTrailsOffScreen()
+{
+    const QList<LoggedShot>& shots = m_lesson.log().shots();
+    const qsizetype gone = m_twins.removeIf([&shots](const Twin& twin) {
+        return std::none_of(shots.cbegin(), shots.cend(), [&twin](const LoggedShot& shot) {
+            return shot.number == twin.shotNumber && shot.trailOnScreen;
+        });
+    });
+    if (gone > 0)
+        repaint();
+}
+
+void DragView::fired()
+{
+    // A twin still in the air when the next shot is fired is drawn whole.
+    for (Twin& twin : m_twins)
+        if (!twin.flight.neverLands())
+            twin.shownUntil = twin.flight.landingTime();
+    forgetTrailsOffScreen();
+    m_landed = false;
+    if (const DragTwin* flying = m_lesson.twin()) {
+        const LoggedShot& shot = m_lesson.log().shots().constLast();
+        Twin twin{shot.number, shot.colourIndex, flying->flight(), {}, 0.0};
+        twin.steps.reserve(qsizetype(twin.flight.steps().size()));
+        for (const DragFlight::State& step : twin.flight.steps())
+            twin.steps.append(imagePoint(*m_scene.frame, step.x, step.h));
+        m_twins.append(std::move(twin));
+    }
+    placeBoxes();
+}
+
+void DragView::ticked(const TickSample& sample)
+{
+    if (m_twins.isEmpty())
+        return;
+    Twin& twin = m_twins.last();
+    const double before = twin.shownUntil;
+    twin.shownUntil = sample.time;
+    if (!m_action->isChecked())
+        return;
+    // Only the ball's old and new places and the trail between them.
+    const QRectF reach = QRectF(pointAt(twin, before), pointAt(twin, sample.time)).normalized();
+    QRegion changed = ballRect(twin, before) | ballRect(twin, sample.time);
+    changed += reach.toAlignedRect().adjusted(-kTrailPen, -kTrailPen, kTrailPen, kTrailPen);
+    m_scene.picture->updatePicture(changed);
+}
+
+void DragView::landed()
+{
+    if (m_twins.isEmpty())
+        return;
+    m_twins.last().shownUntil = m_twins.last().flight.landingTime();
+    m_landed = true;
+    placeBoxes();
+}
+
+void DragView::cleared()
+{
+    forgetTrailsOffScreen();
+    m_landed = false;
+    placeBoxes();
+}
+
+const DragView::Twin* DragView::current() const
+{
+    if (m_twins.isEmpty() || m_lesson.shot().state() == ShotState::Setup ||
+        m_lesson.log().shots().isEmpty() ||
+        m_twins.last().shotNumber != m_lesson.log().shots().constLast().number)
+        return nullptr;
+    return &m_twins.last();
+}
+
+QPointF DragView::pointAt(const Twin& twin, double time) const
+{
+    const DragFlight::State state = twin.flight.at(time);
+    return imagePoint(*m_scene.frame, state.x, state.h);
+}
+
+QRect DragView::ballRect(const Twin& twin, double time) const
+{
+    const DragFlight::State state = twin.flight.at(time);
+    const QPoint topLeft =
+        SceneGeometry::controlPos(*m_scene.frame, state.x, state.h, m_scene.ballSize) -
+        m_scene.frame->paintPos;
+    // A pixel more on every side for the antialiased outline.
+    return QRect(topLeft, m_scene.ballSize).adjusted(-1, -1, 1, 1);
+}
+
+std::optional<QPoint> DragView::ballCentre() const
+{
+    const Twin* twin = current();
+    if (!m_action->isChecked() || !twin)
+        return std::nullopt;
+    return ballRect(*twin, twin->shownUntil).center();
+}
+
+QString DragView::legend() const
+{
+    return m_action->isChecked() ? DragBalls::legend(DragBalls::kAll.at(m_ball)) : QString();
+}
+
+std::optional<QRect> DragView::legendRect() const
+{
+    if (m_legendPlace.isNull())
+        return std::nullopt;
+    return m_legendPlace;
+}
+
+QString DragView::rangeText() const
+{
+    const Twin* twin = current();
+    if (!m_action->isChecked() || !twin || (!m_landed && !twin->flight.neverLands()))
+        return {};
+    const LoggedShot& shot = m_lesson.log().shots().constLast();
+    return DragText::rangeLabel(shot.launch(), twin->flight);
+}
+
+std::optional<QRect> DragView::rangeRect() const
+{
+    if (m_rangePlace.isNull())
+        return std::nullopt;
+    return m_rangePlace;
+}
+
+QRect DragView::room() const
+{
+    // Right of the vertical axis and the ball on it, above the ground ticks.
+    const int left = imageX(*m_scene.frame, 0.0) + m_scene.ballSize.width() / 2 + kLegendGap;
+    const int bottom = imageY(*m_scene.frame, 0.0) - kGroundReach - 1;
+    return QRect(QPoint(left, 0), QPoint(m_scene.picture->pictureArea().width() - 1, bottom));
+}
+
+QRect DragView::legendBox(const QString& text) const
+{
+    const QFontMetrics metrics(face(kLegendPixels));
+    const int height = metrics.height() + 2 * kPaddingY;
+    const int left = imageX(*m_scene.frame, 0.0) + m_scene.ballSize.width() / 2 + kLegendGap;
+    const int ground = imageY(*m_scene.frame, 0.0) - kGroundReach - kLegendGap;
+    // Above where the arrows' legend stands, which stands above the marks'.
+    const int bottom = ground - 2 * (height + kBelowLegends);
+    return {left, bottom - height, metrics.horizontalAdvance(text) + 2 * kPaddingX, height};
+}
+
+QRect DragView::rangeBox(const QString& text) const
+{
+    const QFontMetrics metrics(face(kRangePixels));
+    const QSize size(metrics.horizontalAdvance(text) + 2 * kPaddingX,
+                     metrics.height() + 2 * kPaddingY);
+    const Twin* twin = current();
+    // Centred over where the twin landed, just above its ball; one that
+    // never lands has its words over the muzzle's end of the ground line.
+    const bool lands = twin && !twin->flight.neverLands();
+    const int x = lands ? imageX(*m_scene.frame, twin->flight.landingDistance()) : room().left();
+    const int top =
+        imageY(*m_scene.frame, 0.0) - m_scene.ballSize.height() / 2 - kAboveBall - size.height();
+    QRect box(QPoint(lands ? x - size.width() / 2 : x, top), size);
+    box.moveRight(std::min(box.right(), room().right()));
+    box.moveLeft(std::max(box.left(), room().left()));
+    return box;
+}
+
+void DragView::placeBoxes()
+{
+    OverlayPlacement::KeepClear keep =
+        OverlayPlacement::ofTrails(*m_scene.frame, m_lesson.log().shots(),
+                                   m_scene.picture->pictureArea().width(), m_scene.ballSize);
+    if (m_extraKeepClear)
+        keep.marks += m_extraKeepClear();
+    if (const Twin* twin = current())
+        keep.marks.append(ballRect(*twin, twin->shownUntil));
+    const QString range = rangeText();
+    const QRect rangePlace =
+        range.isEmpty() ? QRect() : OverlayPlacement::place(rangeBox(range), room(), keep);
+    if (!rangePlace.isNull())
+        keep.marks.append(rangePlace);
+    const QString text = legend();
+    const QRect legendPlace =
+        text.isEmpty() ? QRect() : OverlayPlacement::place(legendBox(text), room(), keep);
+    const bool moved = rangePlace != m_rangePlace || legendPlace != m_legendPlace;
+    m_rangePlace = rangePlace;
+    m_legendPlace = legendPlace;
+    // Off and with no twins in the picture, a shot leaves the scene as it was.
+    if (m_twins.isEmpty() && !moved)
+        return;
+    repaint();
+    if (moved)
+        emit placesChanged();
+}
+
+void DragView::repaint() const
+{
+    m_scene.picture->updatePicture();
+}
+
+void DragView::paint(QPainter& painter) const
+{
+    // Off, the twins stay in the lesson's log, out of the picture.
+    if (!m_action->isChecked())
+        return;
+    for (const Twin& twin : m_twins)
+        paintTrail(painter, twin);
+    if (const Twin* twin = current())
+        paintBall(painter, *twin);
+    if (!m_rangePlace.isNull())
+        paintBox(painter, m_rangePlace, rangeText());
+    if (!m_legendPlace.isNull())
+        paintBox(painter, m_legendPlace, legend());
+}
+
+void DragView::paintTrail(QPainter& painter, const Twin& twin) const
+{
+    const SceneGeometry::Frame& frame = *m_scene.frame;
+    // Where the fired trails may go: clear of both axes, under the top line.
+    const QRect area(QPoint(frame.origin.x() + kClipGap,
+                            imageY(frame, SceneGeometry::kExtent.heightMetres) - kClipGap),
+                     QPoint(m_scene.picture->pictureArea().width() - 1, frame.origin.y() - 1));
+    const QPointF end = pointAt(twin, twin.shownUntil);
+    if (!touchesClip(painter, QRectF(twin.steps.value(0, end), end)
+                                  .normalized()
+                                  .adjusted(-kTrailPen, -kTrailPen, kTrailPen, kTrailPen)))
+        return;
+    // The steps up to the time shown, then the point between two steps.
+    const auto& states = twin.flight.steps();
+    const auto upTo =
+        std::upper_bound(states.cbegin(), states.cend(), twin.shownUntil,
+                         [](double t, const DragFlight::State& s) { return t < s.t; });
+    m_scratch.resize(0);
+    const qsizetype shown = qsizetype(upTo - states.cbegin());
+    m_scratch.append(twin.steps.cbegin(), twin.steps.cbegin() + shown);
+    m_scratch.append(end);
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPen pen(ScenePainter::trailColour(twin.colourIndex), kTrailPen, Qt::CustomDashLine,
+             Qt::FlatCap);
+    pen.setDashPattern({2.0, 1.5});
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(m_scratch);
+    painter.restore();
+}
+
+void DragView::paintBall(QPainter& painter, const Twin& twin) const
+{
+    const QRect box = ballRect(twin, twin.shownUntil);
+    if (!touchesClip(painter, box))
+        return;
+    // As the dropped ball is drawn, in the trail's colour.
+    const QSize size = m_scene.ballSize;
+    const QRect inner = box.adjusted(1, 1, -1, -1);
+    const qreal diameter = std::min(size.width(), size.height()) - 1;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(ScenePainter::trailColour(twin.colourIndex));
+    painter.drawEllipse(QRectF(inner.x() + (size.width() - diameter) / 2.0,
+                               inner.y() + (size.height() - diameter) / 2.0, diameter, diameter));
+}
+
+void DragView::paintBox(QPainter& painter, const QRect& box, const QString& text) const
+{
+    if (!touchesClip(painter, box))
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(kPanelBorder);
+    painter.setBrush(kPanelBackground);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    painter.setPen(kInk);
+    painter.setFont(face(kLegendPixels));
+    painter.drawText(box, Qt::AlignCenter, text);
+}
