@@ -689,8 +689,10 @@ void TestTeachingViews::arrowsFollowTheBall()
 // their small arrows, the dropped ball, the solution and the legends.
 void TestTeachingViews::everyViewAtOnce()
 {
-    for (const char* name : {"actVypocet", "actVolnyPad", "actZnacky", "actRychlost"})
+    for (const char* name : {"actVypocet", "actVolnyPad", "actZnacky", "actRychlost", "actOdpor"})
         action(name)->trigger();
+    // The tennis ball's twin stands well apart from the shot.
+    action("actOdporTeleso")->menu()->actions().at(1)->trigger();
     m_window->lesson().fire();
     for (int tick = 0; tick < 70; ++tick)
         m_window->lesson().tick();
