@@ -34,7 +34,9 @@ constexpr int kLegendGap = 10;      // from the vertical axis and above the grou
 constexpr int kGroundReach = 2 + 7; // the axis' half width and a ground tick
 constexpr int kBelowLegends = 4;    // above the arrows' legend, which stands above the marks'
 constexpr int kTrailPen = 3;        // under the fired trail's 4 px, dashed
-constexpr int kClipGap = 2;         // trails stay this far clear of both axes
+constexpr qreal kDash = 6.0;        // px along the trail
+constexpr qreal kDashGap = 4.5;
+constexpr int kClipGap = 2; // trails stay this far clear of both axes
 constexpr int kAboveBall = 3;
 const QColor kPanelBackground(255, 255, 255, 205);
 const QColor kPanelBorder(0x80, 0x80, 0x80);
@@ -128,10 +130,17 @@ void DragView::fired()
     m_landed = false;
     if (const DragTwin* flying = m_lesson.twin()) {
         const LoggedShot& shot = m_lesson.log().shots().constLast();
-        Twin twin{shot.number, shot.colourIndex, flying->flight(), {}, 0.0};
+        Twin twin{shot.number, shot.colourIndex, flying->flight(), {}, {}, 0.0};
         twin.steps.reserve(qsizetype(twin.flight.steps().size()));
-        for (const DragFlight::State& step : twin.flight.steps())
-            twin.steps.append(imagePoint(*m_scene.frame, step.x, step.h));
+        twin.lengths.reserve(qsizetype(twin.flight.steps().size()));
+        for (const DragFlight::State& step : twin.flight.steps()) {
+            const QPointF point = imagePoint(*m_scene.frame, step.x, step.h);
+            twin.lengths.append(twin.steps.isEmpty()
+                                    ? 0.0
+                                    : twin.lengths.constLast() +
+                                          QLineF(twin.steps.constLast(), point).length());
+            twin.steps.append(point);
+        }
         m_twins.append(std::move(twin));
     }
     placeBoxes();
@@ -323,28 +332,57 @@ void DragView::paintTrail(QPainter& painter, const Twin& twin) const
                             imageY(frame, SceneGeometry::kExtent.heightMetres) - kClipGap),
                      QPoint(m_scene.picture->pictureArea().width() - 1, frame.origin.y() - 1));
     const QPointF end = pointAt(twin, twin.shownUntil);
-    if (!touchesClip(painter, QRectF(twin.steps.value(0, end), end)
-                                  .normalized()
-                                  .adjusted(-kTrailPen, -kTrailPen, kTrailPen, kTrailPen)))
+    const QRectF reach = QRectF(twin.steps.value(0, end), end)
+                             .normalized()
+                             .adjusted(-kTrailPen, -kTrailPen, kTrailPen, kTrailPen);
+    if (!touchesClip(painter, reach))
         return;
-    // The steps up to the time shown, then the point between two steps.
+    // The trail is the steps up to the time shown, then the point between
+    // two steps. Each dash is drawn on its own, cut out of it by its length
+    // along the trail: a tick repaints the one or two dashes it reaches, not
+    // the whole dashed trail, and they come out the same either way.
     const auto& states = twin.flight.steps();
-    const auto upTo =
-        std::upper_bound(states.cbegin(), states.cend(), twin.shownUntil,
-                         [](double t, const DragFlight::State& s) { return t < s.t; });
-    m_scratch.resize(0);
-    const qsizetype shown = qsizetype(upTo - states.cbegin());
-    m_scratch.append(twin.steps.cbegin(), twin.steps.cbegin() + shown);
-    m_scratch.append(end);
+    const qsizetype shown =
+        qsizetype(std::upper_bound(states.cbegin(), states.cend(), twin.shownUntil,
+                                   [](double t, const DragFlight::State& s) { return t < s.t; }) -
+                  states.cbegin());
+    const auto vertex = [&](qsizetype i) { return i < shown ? twin.steps[i] : end; };
+    const auto along = [&](qsizetype i) {
+        return i < shown ? twin.lengths[i]
+                         : twin.lengths[shown - 1] + QLineF(twin.steps[shown - 1], end).length();
+    };
+    const auto pointAlong = [&](qsizetype i, qreal length) {
+        const qreal span = along(i + 1) - along(i);
+        return span > 0 ? QLineF(vertex(i), vertex(i + 1)).pointAt((length - along(i)) / span)
+                        : vertex(i);
+    };
+    const qreal total = along(shown);
+    const QRectF clip = painter.hasClipping() ? painter.clipBoundingRect() : QRectF(area);
     painter.save();
     painter.setClipRect(area, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    QPen pen(ScenePainter::trailColour(twin.colourIndex), kTrailPen, Qt::CustomDashLine,
-             Qt::FlatCap);
-    pen.setDashPattern({2.0, 1.5});
-    painter.setPen(pen);
+    painter.setPen(QPen(ScenePainter::trailColour(twin.colourIndex), kTrailPen, Qt::SolidLine,
+                        Qt::FlatCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(m_scratch);
+    qsizetype i = 0; // the segment the dash starts on
+    for (qreal start = 0; start < total; start += kDash + kDashGap) {
+        const qreal stop = std::min(start + kDash, total);
+        while (i + 1 < shown && along(i + 1) <= start)
+            ++i;
+        m_scratch.resize(0);
+        m_scratch.append(pointAlong(i, start));
+        // Past the picture's right edge nothing more is seen.
+        if (m_scratch.constFirst().x() > area.right() + kTrailPen)
+            break;
+        qsizetype j = i;
+        while (j + 1 <= shown && along(j + 1) < stop)
+            m_scratch.append(vertex(++j));
+        m_scratch.append(pointAlong(std::min(j, shown - 1), stop));
+        if (m_scratch.boundingRect()
+                .adjusted(-kTrailPen, -kTrailPen, kTrailPen, kTrailPen)
+                .intersects(clip))
+            painter.drawPolyline(m_scratch);
+    }
     painter.restore();
 }
 

@@ -67,7 +67,8 @@ private:
         int shotNumber = 0;
         int colourIndex = 0;
         DragFlight flight;
-        QPolygonF steps; // the integrator's steps, picture coordinates
+        QPolygonF steps;      // the integrator's steps, picture coordinates
+        QList<qreal> lengths; // along the trail to each step, px
         double shownUntil = 0.0;
     };
 
