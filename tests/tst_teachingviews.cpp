@@ -92,6 +92,7 @@ private slots:
     void twinFliesBesideTheShot_data();
     void twinFliesBesideTheShot();
     void twinWithoutGravityNeverLands();
+    void legendNamesEachTwinsBall();
 
 private:
     TeachingViews& views() const { return *m_window->findChild<TeachingViews*>(); }
@@ -965,6 +966,28 @@ void TestTeachingViews::twinWithoutGravityNeverLands()
     QVERIFY(twin.x() < fired.x());
     QCOMPARE(twin.y(), fired.y());
     QVERIFY(m_window->lesson().twin()->flying());
+}
+
+// A ball chosen after firing is for the next shot: the legend keeps naming
+// the balls the trails in the picture flew with.
+void TestTeachingViews::legendNamesEachTwinsBall()
+{
+    action(QStringLiteral("actOdpor"))->trigger();
+    QMenu* balls = action(QStringLiteral("actOdporTeleso"))->menu();
+    QVERIFY(land() > 0);
+    balls->actions().at(2)->trigger();
+    QCOMPARE(drag().legend(),
+             QStringLiteral("Odpor vzduchu: litinová dělová koule, 4,12 kg, Ø 10 cm "
+                            "(ρ = 1,2 kg/m³, C_d = 0,47)"));
+    QVERIFY(land() > 0);
+    QCOMPARE(drag().legend(),
+             QStringLiteral("Odpor vzduchu: litinová dělová koule, 4,12 kg, Ø 10 cm (oranžová); "
+                            "pingpongový míček, 2,7 g, Ø 4 cm (červená) "
+                            "(ρ = 1,2 kg/m³, C_d = 0,47)"));
+    // A clean picture names the chosen ball alone again.
+    m_window->lesson().reset();
+    QCOMPARE(drag().legend(), QStringLiteral("Odpor vzduchu: pingpongový míček, 2,7 g, Ø 4 cm "
+                                             "(ρ = 1,2 kg/m³, C_d = 0,47)"));
 }
 
 ZORBALET_WINDOW_TEST_MAIN(TestTeachingViews)

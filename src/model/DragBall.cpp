@@ -53,8 +53,13 @@ namespace DragBalls {
 
 QString legend(const DragBall& ball)
 {
+    return legend(QStringList{ball.description()});
+}
+
+QString legend(const QStringList& balls)
+{
     return QStringLiteral("Odpor vzduchu: %1 (ρ = %2 kg/m³, C_d = %3)")
-        .arg(ball.description(), significant(DragBall::kAirDensity),
+        .arg(balls.join(QStringLiteral("; ")), significant(DragBall::kAirDensity),
              significant(DragBall::kDragCoefficient));
 }
 

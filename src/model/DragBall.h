@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -42,5 +43,8 @@ inline constexpr int kDefault = 0;
 // "Odpor vzduchu: litinová dělová koule, 4,12 kg, Ø 10 cm (ρ = 1,2 kg/m³,
 // C_d = 0,47)"
 QString legend(const DragBall& ball);
+// Several balls' descriptions, each perhaps followed by the trails it flew
+// in, in one legend.
+QString legend(const QStringList& balls);
 
 } // namespace DragBalls

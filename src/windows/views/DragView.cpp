@@ -6,6 +6,7 @@
 #include "lesson/Lesson.h"
 #include "model/DragBall.h"
 #include "model/DragText.h"
+#include "model/GraphText.h"
 #include "model/OverlayPlacement.h"
 #include "platform/EmbeddedFonts.h"
 #include "scene/SceneLabel.h"
@@ -130,7 +131,7 @@ void DragView::fired()
     m_landed = false;
     if (const DragTwin* flying = m_lesson.twin()) {
         const LoggedShot& shot = m_lesson.log().shots().constLast();
-        Twin twin{shot.number, shot.colourIndex, flying->flight(), {}, {}, 0.0};
+        Twin twin{shot.number, shot.colourIndex, flying->ball(), flying->flight(), {}, {}, 0.0};
         twin.steps.reserve(qsizetype(twin.flight.steps().size()));
         twin.lengths.reserve(qsizetype(twin.flight.steps().size()));
         for (const DragFlight::State& step : twin.flight.steps()) {
@@ -213,7 +214,28 @@ std::optional<QPoint> DragView::ballCentre() const
 
 QString DragView::legend() const
 {
-    return m_action->isChecked() ? DragBalls::legend(DragBalls::kAll.at(m_ball)) : QString();
+    if (!m_action->isChecked())
+        return {};
+    // The balls the twins in the picture flew with, or the one the next
+    // shot's will; several are told apart by their trails' colours.
+    QList<int> balls;
+    QList<QStringList> colours;
+    for (const Twin& twin : m_twins) {
+        if (!balls.contains(twin.ball)) {
+            balls.append(twin.ball);
+            colours.append(QStringList());
+        }
+        colours[balls.indexOf(twin.ball)].append(GraphText::colourName(twin.colourIndex));
+    }
+    if (balls.isEmpty())
+        return DragBalls::legend(DragBalls::kAll.at(m_ball));
+    QStringList described;
+    for (qsizetype i = 0; i < balls.size(); ++i)
+        described.append(DragBalls::kAll.at(balls[i]).description() +
+                         (balls.size() > 1
+                              ? QStringLiteral(" (%1)").arg(colours[i].join(QStringLiteral(", ")))
+                              : QString()));
+    return DragBalls::legend(described);
 }
 
 std::optional<QRect> DragView::legendRect() const

@@ -28,7 +28,8 @@ struct TickSample;
 // also flies a twin with air resistance, on the same ticks, as a dashed
 // trail in the shot's colour with a ball of its own; where it lands, its
 // range and how much shorter it is stand on the ground line. A submenu
-// chooses the ball, which a legend names. The lesson computes the twin, the
+// chooses the ball for the shots fired from then on; a legend names the
+// balls of the twins in the picture. The lesson computes the twin, the
 // frame gives every pixel.
 class DragView : public QObject
 {
@@ -66,6 +67,7 @@ private:
     {
         int shotNumber = 0;
         int colourIndex = 0;
+        int ball = 0; // of DragBalls::kAll
         DragFlight flight;
         QPolygonF steps;      // the integrator's steps, picture coordinates
         QList<qreal> lengths; // along the trail to each step, px
