@@ -911,6 +911,10 @@ void TestTeachingViews::twinFliesBesideTheShot()
     const DragTwin* twin = m_window->lesson().twin();
     QVERIFY(twin && !twin->flying());
     QCOMPARE(drag().rangeText(), range);
+    // Screen readers are told it as a notification.
+    auto* news = m_window->findChild<QLabel*>(QStringLiteral("lblOdpor"));
+    QVERIFY(news && !news->isHidden());
+    QCOMPARE(news->text(), range);
     const QString solution = views().solutionLines().constLast();
     QVERIFY2(solution.contains(QStringLiteral("po krocích s ≐ ") +
                                NumberText::fixed2(twin->flight().landingDistance())),

@@ -8,6 +8,7 @@
 #include "model/DragText.h"
 #include "model/GraphText.h"
 #include "model/OverlayPlacement.h"
+#include "platform/AccessibleAlert.h"
 #include "platform/EmbeddedFonts.h"
 #include "scene/SceneLabel.h"
 #include "scene/ScenePainter.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QRegion>
@@ -87,6 +89,13 @@ DragView::DragView(QWidget* window, ViewActions& views, Lesson& lesson, const Sc
                                QKeySequence(), false);
     balls->setMenu(menu);
 
+    // The twin's range, which screen readers are told as it shows.
+    m_news = new QLabel(window);
+    m_news->setObjectName(QStringLiteral("lblOdpor"));
+    m_news->setProperty(AccessibleAlert::kProperty, true);
+    m_news->setGeometry(0, 0, 0, 0);
+    m_news->hide();
+
     connect(&lesson, &Lesson::fired, this, &DragView::fired);
     connect(&lesson, &Lesson::twinTicked, this, &DragView::ticked);
     connect(&lesson, &Lesson::twinLanded, this, &DragView::landed);
@@ -145,6 +154,8 @@ void DragView::fired()
         m_twins.append(std::move(twin));
     }
     placeBoxes();
+    // One that never lands says so at once, as the shot's own range does.
+    announceRange();
 }
 
 void DragView::ticked(const TickSample& sample)
@@ -170,6 +181,19 @@ void DragView::landed()
     m_twins.last().shownUntil = m_twins.last().flight.landingTime();
     m_landed = true;
     placeBoxes();
+    announceRange();
+}
+
+void DragView::announceRange()
+{
+    const QString range = rangeText();
+    if (range.isEmpty())
+        return;
+    m_news->setText(range);
+    if (m_news->isHidden())
+        m_news->show(); // showing it announces it
+    else
+        AccessibleAlert::announce(m_news);
 }
 
 void DragView::cleared()

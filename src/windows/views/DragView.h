@@ -17,6 +17,7 @@
 class Lesson;
 class QAction;
 class QActionGroup;
+class QLabel;
 class QPainter;
 class QRegion;
 class QWidget;
@@ -88,6 +89,7 @@ private:
     QRect rangeBox(const QString& text) const;
     QRect room() const;
     void repaint() const;
+    void announceRange();
 
     void paint(QPainter& painter) const;
     void paintTrail(QPainter& painter, const Twin& twin) const;
@@ -98,6 +100,7 @@ private:
     Scene m_scene;
     QAction* m_action = nullptr;
     QActionGroup* m_balls = nullptr;
+    QLabel* m_news = nullptr; // tells screen readers the twin's range
     int m_ball = 0;
     QList<Twin> m_twins;
     bool m_landed = false; // the current twin has landed
