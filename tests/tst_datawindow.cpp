@@ -222,6 +222,7 @@ private slots:
     void tableLeavesTheControlsFree();
     void teachersPlaceIsKept();
     void newestRowStaysInView();
+    void airColumnOnceAShotFliesWithAir();
 
 private:
     QAction* action(const char* name) const;
@@ -842,6 +843,29 @@ void TestDataWindow::newestRowStaysInView()
     program.toggleTable();
     program.toggleTable();
     QVERIFY(newestRowShown(*table));
+}
+
+// The twins' ranges have a column from the first shot fired with air
+// resistance on; the copy carries it, and the shots before say nothing.
+void TestDataWindow::airColumnOnceAShotFliesWithAir()
+{
+    ShotTableWindow* table = openTable();
+    const int column = ShotTableText::AirRange;
+    fire(kSequence[0]);
+    QVERIFY(table->view()->isColumnHidden(column));
+    action("actOdpor")->trigger();
+    fire(kSequence[0]);
+    QVERIFY(!table->view()->isColumnHidden(column));
+    QCOMPARE(table->view()->model()->headerData(column, Qt::Horizontal).toString(),
+             QStringLiteral("s s odporem [m]"));
+    QCOMPARE(row(0).constLast(), QString());
+    QCOMPARE(row(1).constLast(), QStringLiteral("212,87"));
+
+    QVERIFY(QTest::qWaitForWindowActive(table));
+    QTest::keyClick(table->view(), Qt::Key_C, Qt::ControlModifier);
+    const QStringList copied = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QVERIFY(copied.at(0).endsWith(QStringLiteral("\ts s odporem [m]")));
+    QVERIFY2(copied.at(2).endsWith(QStringLiteral("\t212,8725")), qPrintable(copied.at(2)));
 }
 
 ZORBALET_WINDOW_TEST_MAIN(TestDataWindow)
