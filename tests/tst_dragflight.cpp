@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/DragBall.h"
 #include "model/DragFlight.h"
+#include "model/DragText.h"
 
 #include <QFile>
 #include <QLocale>
@@ -82,6 +83,8 @@ private slots:
 
     void ballTexts_data();
     void ballTexts();
+    void twinTexts_data();
+    void twinTexts();
 };
 
 void TestDragFlight::agreesWithTheReference()
@@ -266,6 +269,36 @@ void TestDragFlight::ballTexts()
     QCOMPARE(DragBalls::legend(DragBalls::kAll.at(ball)),
              QStringLiteral("Odpor vzduchu: ") + description +
                  QStringLiteral(" (ρ = 1,2 kg/m³, C_d = 0,47)"));
+}
+
+void TestDragFlight::twinTexts_data()
+{
+    QTest::addColumn<double>("g");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("solution");
+    // The default shot with the cannon ball: 212,87 m against 221,31 m.
+    QTest::newRow("default shot") << 9.8 << false << "s odporem: 212,9 m (-4 %)"
+                                  << "s odporem vzduchu vzorec není, po krocích s ≐ 212,87 m, "
+                                     "o 8,44 m (4 %) méně";
+    QTest::newRow("while the class guesses")
+        << 9.8 << true << "s odporem: 212,9 m (-4 %)"
+        << "s odporem vzduchu vzorec není, po krocích s ≐ ? m, o ? m (? %) méně";
+    QTest::newRow("without gravity")
+        << 0.0 << false << "s odporem: Nikdy nedopadne"
+        << "s odporem vzduchu: Nikdy nedopadne, jen zpomaluje do strany";
+}
+
+void TestDragFlight::twinTexts()
+{
+    QFETCH(double, g);
+    QFETCH(bool, hidden);
+    QFETCH(QString, label);
+    QFETCH(QString, solution);
+    const FlightModel flight = launch(6, 200, g);
+    const DragFlight air(flight, DragBalls::kAll.at(0).dragFactor());
+    QCOMPARE(DragText::rangeLabel(flight, air), label);
+    QCOMPARE(DragText::solutionLine(flight, air, hidden), solution);
 }
 
 QTEST_GUILESS_MAIN(TestDragFlight)
