@@ -12,6 +12,8 @@
 #include "FormControls.h"
 #include "Main.h"
 #include "lesson/Lesson.h"
+#include "model/DragBall.h"
+#include "model/DragFlight.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -106,13 +108,14 @@ int main(int argc, char** argv)
 
     // The same at speed 1 with the views that exist turned on: the marks at
     // equal times, the dropped ball, the worked solution, the velocity
-    // arrows, the probe and the captions, which run on the clock (the
-    // benchmark has no sound server). Further views join this list as they
-    // are made.
+    // arrows, the probe, the twin with air resistance and the captions,
+    // which run on the clock (the benchmark has no sound server). Further
+    // views join this list as they are made.
     const QStringList views{
         QStringLiteral("Časové značky"),   QStringLiteral("Volný pád pro srovnání"),
         QStringLiteral("Výpočet"),         QStringLiteral("Rychlost (šipky)"),
-        QStringLiteral("Měření na dráze"), QStringLiteral("Titulky")};
+        QStringLiteral("Měření na dráze"), QStringLiteral("S odporem vzduchu"),
+        QStringLiteral("Titulky")};
     int viewsOn = 0;
     for (QAction* action : window.findChildren<QAction*>())
         if (views.contains(action->text()) && action->isCheckable()) {
@@ -133,6 +136,29 @@ int main(int argc, char** argv)
     BenchStats::result(prefix + "tickviews_captions_shown",
                        captions && captions->isVisible() ? 1 : 0);
     BenchStats::result(prefix + "tickviews_on", viewsOn);
+
+    // One twin's trajectory, worked out when its shot is fired: the
+    // table-tennis ball, whose drag asks for the most steps, on the
+    // default shot and on the longest flight the sliders allow.
+    const auto twinCost = [](double h0, double v0, double g) {
+        FlightModel launch;
+        launch.h0 = h0;
+        launch.v0 = v0;
+        launch.g = g;
+        const double k = DragBalls::kAll.back().dragFactor();
+        std::vector<double> us;
+        QElapsedTimer clock;
+        for (int i = 0; i < 201; ++i) {
+            clock.start();
+            const DragFlight twin(launch, k);
+            us.push_back(double(clock.nsecsElapsed()) / 1000.0);
+            if (twin.landingTime() <= 0.0)
+                return -1.0;
+        }
+        return BenchStats::median(us);
+    };
+    BenchStats::result(prefix + "twin_default_us", twinCost(6.0, 200.0, 9.8));
+    BenchStats::result(prefix + "twin_longest_us", twinCost(10.0, 150.0, 0.1));
 
     for (int speed = 0; speed < 3; ++speed) {
         const std::vector<double>& us = samples[std::size_t(speed)];

@@ -222,6 +222,7 @@ private slots:
     void tableLeavesTheControlsFree();
     void teachersPlaceIsKept();
     void newestRowStaysInView();
+    void airColumnOnceAShotFliesWithAir();
 
 private:
     QAction* action(const char* name) const;
@@ -302,10 +303,12 @@ ShotTableWindow* TestDataWindow::openTable()
 
 QStringList TestDataWindow::row(int index) const
 {
-    const QAbstractItemModel* model = m_window->findChild<ShotTableWindow*>()->view()->model();
+    const QTableView* view = m_window->findChild<ShotTableWindow*>()->view();
+    const QAbstractItemModel* model = view->model();
+    // As shown: the swatch and the columns the table hides left out.
     QStringList texts;
     for (int column = 0; column < model->columnCount(); ++column)
-        if (column != 1)
+        if (column != 1 && !view->isColumnHidden(column))
             texts << model->index(index, column).data().toString();
     return texts;
 }
@@ -840,6 +843,29 @@ void TestDataWindow::newestRowStaysInView()
     program.toggleTable();
     program.toggleTable();
     QVERIFY(newestRowShown(*table));
+}
+
+// The twins' ranges have a column from the first shot fired with air
+// resistance on; the copy carries it, and the shots before say nothing.
+void TestDataWindow::airColumnOnceAShotFliesWithAir()
+{
+    ShotTableWindow* table = openTable();
+    const int column = ShotTableText::AirRange;
+    fire(kSequence[0]);
+    QVERIFY(table->view()->isColumnHidden(column));
+    action("actOdpor")->trigger();
+    fire(kSequence[0]);
+    QVERIFY(!table->view()->isColumnHidden(column));
+    QCOMPARE(table->view()->model()->headerData(column, Qt::Horizontal).toString(),
+             QStringLiteral("s s odporem [m]"));
+    QCOMPARE(row(0).constLast(), QString());
+    QCOMPARE(row(1).constLast(), QStringLiteral("212,87"));
+
+    QVERIFY(QTest::qWaitForWindowActive(table));
+    QTest::keyClick(table->view(), Qt::Key_C, Qt::ControlModifier);
+    const QStringList copied = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QVERIFY(copied.at(0).endsWith(QStringLiteral("\ts s odporem [m]")));
+    QVERIFY2(copied.at(2).endsWith(QStringLiteral("\t212,8725")), qPrintable(copied.at(2)));
 }
 
 ZORBALET_WINDOW_TEST_MAIN(TestDataWindow)

@@ -24,6 +24,10 @@ private slots:
     void launchOutsideTheSlidersIsRefused_data();
     void launchOutsideTheSlidersIsRefused();
     void shotFliesOnItsOwnClock();
+    void twinLandsOnTheTickPastItsLanding_data();
+    void twinLandsOnTheTickPastItsLanding();
+    void twinWaitsWhileTheShotIsPaused();
+    void twinsOnlyWhileAirResistanceIsOn();
 
 private:
     static void setLaunch(Lesson& lesson, double h0, double v0, double g)
@@ -205,6 +209,95 @@ void TestLesson::shotFliesOnItsOwnClock()
     lesson.fire();
     QTRY_COMPARE(landed.count(), 1);
     QVERIFY(!lesson.isTicking());
+}
+
+void TestLesson::twinLandsOnTheTickPastItsLanding_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("ball");
+    for (int speed = 0; speed <= 2; ++speed)
+        for (int ball = 0; ball < int(DragBalls::kAll.size()); ++ball)
+            QTest::addRow("speed %d, %s", speed, DragBalls::kAll.at(ball).name) << speed << ball;
+}
+
+void TestLesson::twinLandsOnTheTickPastItsLanding()
+{
+    QFETCH(int, speed);
+    QFETCH(int, ball);
+    Lesson lesson;
+    setLaunch(lesson, 6.0, 200.0, 9.8);
+    lesson.setAnimationSpeed(speed);
+    lesson.setDragBall(ball);
+    QSignalSpy ticked(&lesson, &Lesson::ticked);
+    QSignalSpy twinTicked(&lesson, &Lesson::twinTicked);
+    QSignalSpy twinLanded(&lesson, &Lesson::twinLanded);
+    lesson.fire();
+    QVERIFY(lesson.twin());
+    const double landing = lesson.twin()->flight().landingTime();
+    int ticks = 0;
+    while (lesson.isTicking() && ticks < 100000) {
+        lesson.tick();
+        ++ticks;
+    }
+    // The twin falls longer than the shot and ticks on after it has landed
+    // (or lands on the same tick, ten times faster),
+    // at the very times the shot's own clock would read.
+    QCOMPARE(lesson.shot().state(), ShotState::Landed);
+    QVERIFY(twinTicked.count() >= ticked.count());
+    for (int i = 0; i < ticked.count(); ++i)
+        QCOMPARE(twinTicked.at(i).at(0).value<TickSample>().time,
+                 ticked.at(i).at(0).value<TickSample>().time);
+    QCOMPARE(twinTicked.count(), ticks);
+    QCOMPARE(twinLanded.count(), 1);
+    // The first tick past its landing time lands it, and no later.
+    const TickSample last = twinTicked.constLast().at(0).value<TickSample>();
+    const TickSample before = twinTicked.at(ticks - 2).at(0).value<TickSample>();
+    QVERIFY(last.landed);
+    QVERIFY(!before.landed);
+    QVERIFY2(
+        last.time > landing && before.time <= landing,
+        qPrintable(QStringLiteral("landed at %1 s, before %2 s").arg(last.time).arg(before.time)));
+    QCOMPARE(last.s, lesson.twin()->flight().landingDistance());
+    QCOMPARE(*lesson.log().shots().constLast().airRange, last.s);
+}
+
+void TestLesson::twinWaitsWhileTheShotIsPaused()
+{
+    Lesson lesson;
+    setLaunch(lesson, 6.0, 200.0, 9.8);
+    lesson.setDragBall(2);
+    QSignalSpy twinTicked(&lesson, &Lesson::twinTicked);
+    lesson.fire();
+    lesson.tick();
+    lesson.togglePause();
+    QVERIFY(!lesson.isTicking());
+    lesson.togglePause();
+    lesson.tick();
+    QCOMPARE(twinTicked.count(), 2);
+    QCOMPARE(twinTicked.constLast().at(0).value<TickSample>().time, lesson.launch().dt);
+    // Reset puts both away.
+    lesson.reset();
+    QVERIFY(!lesson.twin());
+    QVERIFY(!lesson.isTicking());
+}
+
+void TestLesson::twinsOnlyWhileAirResistanceIsOn()
+{
+    Lesson lesson;
+    setLaunch(lesson, 6.0, 200.0, 0.0);
+    lesson.fire();
+    QVERIFY(!lesson.twin());
+    QVERIFY(!lesson.log().shots().constLast().airBall);
+    // Without gravity neither ever lands; the table says so of both.
+    lesson.setDragBall(1);
+    lesson.fire();
+    QVERIFY(lesson.twin()->flight().neverLands());
+    QCOMPARE(lesson.log().shots().constLast().airBall, 1);
+    QVERIFY(!lesson.log().shots().constLast().airRange);
+    lesson.setDragBall(std::nullopt);
+    lesson.fire();
+    QVERIFY(!lesson.twin());
+    QVERIFY(!lesson.log().shots().constLast().airBall);
 }
 
 QTEST_GUILESS_MAIN(TestLesson)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shot table as text, the prediction's words and the inverse of the
 // metres-to-pixels mapping, without any window.
+#include "model/DragBall.h"
+#include "model/DragFlight.h"
 #include "model/NumberText.h"
 #include "model/PredictionText.h"
 #include "model/SceneGeometry.h"
@@ -81,6 +83,7 @@ private slots:
     void tabSeparatedText();
     void csvBytes();
     void csvKeepsCommasWhateverTheUserFormat();
+    void airRangeOnceAShotFliesWithAir();
     void exportedTimeGivesTheShownRange_data();
     void exportedTimeGivesTheShownRange();
     void resultLine_data();
@@ -111,20 +114,21 @@ void TestShotTable::cells_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QStringList>("texts");
-    // č., swatch, h₀, v₀, g, t, s, odhad, chyba
+    // č., swatch, h₀, v₀, g, t, s, odhad, chyba, s s odporem
     QTest::newRow("short of the range")
         << 0
-        << QStringList{"1", "", "6,00", "200,00", "9,80", "1,11", "221,31", "200,00", "-21,31"};
+        << QStringList{"1", "", "6,00", "200,00", "9,80", "1,11", "221,31", "200,00", "-21,31", ""};
     QTest::newRow("beyond the range")
-        << 1
-        << QStringList{"2", "", "10,00", "150,00", "9,80", "1,43", "214,29", "250,00", "+35,71"};
+        << 1 << QStringList{"2",    "",       "10,00",  "150,00", "9,80",
+                            "1,43", "214,29", "250,00", "+35,71", ""};
     QTest::newRow("without gravity")
-        << 2
-        << QStringList{"3", "", "2,00", "300,00", "0,00", "nedopadne", "nedopadne", "100,00", ""};
+        << 2 << QStringList{"3",         "",          "2,00",   "300,00", "0,00",
+                            "nedopadne", "nedopadne", "100,00", "",       ""};
     QTest::newRow("no prediction")
-        << 3 << QStringList{"4", "", "0,10", "150,00", "1,60", "0,35", "53,03", "", ""};
+        << 3 << QStringList{"4", "", "0,10", "150,00", "1,60", "0,35", "53,03", "", "", ""};
     QTest::newRow("right on the range")
-        << 5 << QStringList{"6", "", "6,00", "200,00", "9,80", "1,11", "221,31", "221,31", "0,00"};
+        << 5
+        << QStringList{"6", "", "6,00", "200,00", "9,80", "1,11", "221,31", "221,31", "0,00", ""};
 }
 
 void TestShotTable::cells()
@@ -164,6 +168,43 @@ void TestShotTable::csvKeepsCommasWhateverTheUserFormat()
     QCOMPARE(csv, kCsv);
     QCOMPARE(text, kTabSeparated);
     QCOMPARE(shown, QStringLiteral("221.31"));
+}
+
+void TestShotTable::airRangeOnceAShotFliesWithAir()
+{
+    ShotLog log = shotsFired({{60, 2000, 98, {}}});
+    QVERIFY(!ShotTableText::anyWithAir(log.shots()));
+    const auto fireWithAir = [&log](double g) {
+        FlightModel flight;
+        flight.h0 = 6.0;
+        flight.v0 = 200.0;
+        flight.g = g;
+        log.fire(flight);
+        const DragFlight twin(flight, DragBalls::kAll.at(0).dragFactor());
+        log.flyLastWithAir(0, twin);
+        return twin;
+    };
+    const DragFlight landing = fireWithAir(9.8);
+    fireWithAir(0.0);
+    QVERIFY(ShotTableText::anyWithAir(log.shots()));
+
+    const QStringList rows = ShotTableText::tabSeparated(log.shots()).split(QLatin1Char('\n'));
+    QVERIFY(rows.at(0).endsWith(QStringLiteral("\tchyba [m]\ts s odporem [m]")));
+    // Empty for the shot fired without it, "nedopadne" for one that never
+    // lands, and the range with the digits of the range's own column.
+    QCOMPARE(rows.at(1).section(QLatin1Char('\t'), -1), QString());
+    const QString range = rows.at(2).section(QLatin1Char('\t'), -1);
+    QCOMPARE(range.size(), QStringLiteral("212,8725").size());
+    QVERIFY(std::abs(QLocale(QLocale::Czech).toDouble(range) - landing.landingDistance()) < 1e-4);
+    QCOMPARE(rows.at(3).section(QLatin1Char('\t'), -1), QStringLiteral("nedopadne"));
+    QVERIFY(ShotTableText::csv(log.shots()).contains("chyba [m];s s odporem [m]\r\n"));
+
+    QCOMPARE(ShotTableText::header(ShotTableText::AirRange), QStringLiteral("s s odporem [m]"));
+    QCOMPARE(ShotTableText::cell(log.shots().at(0), ShotTableText::AirRange), QString());
+    QCOMPARE(ShotTableText::cell(log.shots().at(1), ShotTableText::AirRange),
+             NumberText::fixed2(landing.landingDistance()));
+    QCOMPARE(ShotTableText::cell(log.shots().at(2), ShotTableText::AirRange),
+             QStringLiteral("nedopadne"));
 }
 
 void TestShotTable::exportedTimeGivesTheShownRange_data()

@@ -5,10 +5,13 @@
 #include "ShotTableWindow.h"
 #include "WindowTestMain.h"
 #include "lesson/Lesson.h"
+#include "model/DragBall.h"
+#include "model/NumberText.h"
 #include "model/WorkedSolution.h"
 #include "platform/EmbeddedFonts.h"
 #include "scene/FormulaText.h"
 #include "scene/ScenePainter.h"
+#include "views/DragView.h"
 #include "views/TeachingViews.h"
 #include "views/TrailProbeView.h"
 #include "views/VelocityView.h"
@@ -88,8 +91,14 @@ private slots:
     void arrowsFollowTheBall();
     void everyViewAtOnce();
 
+    void twinFliesBesideTheShot_data();
+    void twinFliesBesideTheShot();
+    void twinWithoutGravityNeverLands();
+    void legendNamesEachTwinsBall();
+
 private:
     TeachingViews& views() const { return *m_window->findChild<TeachingViews*>(); }
+    DragView& drag() const { return *m_window->findChild<DragView*>(); }
     QAction* action(const QString& name) const { return m_window->findChild<QAction*>(name); }
     QImage picture() const
     {
@@ -135,6 +144,8 @@ void TestTeachingViews::offAtStartAndInTheMenu_data()
                                    << "Časové značky" << int(Qt::Key_Z);
     QTest::newRow("velocity arrows, R") << "actRychlost"
                                         << "Rychlost (šipky)" << int(Qt::Key_R);
+    QTest::newRow("air resistance, S") << "actOdpor"
+                                       << "S odporem vzduchu" << int(Qt::Key_S);
 }
 
 void TestTeachingViews::offAtStartAndInTheMenu()
@@ -417,7 +428,8 @@ void TestTeachingViews::eachTickRepaintsWhatChanged_data()
     QTest::newRow("marks") << QStringList{QStringLiteral("actZnacky")};
     QTest::newRow("every view") << QStringList{
         QStringLiteral("actVolnyPad"), QStringLiteral("actZnacky"), QStringLiteral("actVypocet"),
-        QStringLiteral("actRychlost")};
+        QStringLiteral("actRychlost"), QStringLiteral("actOdpor")};
+    QTest::newRow("twin with air resistance") << QStringList{QStringLiteral("actOdpor")};
     QTest::newRow("velocity arrows") << QStringList{QStringLiteral("actRychlost")};
     QTest::newRow("arrows on the marks")
         << QStringList{QStringLiteral("actRychlost"), QStringLiteral("actZnacky")};
@@ -680,8 +692,10 @@ void TestTeachingViews::arrowsFollowTheBall()
 // their small arrows, the dropped ball, the solution and the legends.
 void TestTeachingViews::everyViewAtOnce()
 {
-    for (const char* name : {"actVypocet", "actVolnyPad", "actZnacky", "actRychlost"})
+    for (const char* name : {"actVypocet", "actVolnyPad", "actZnacky", "actRychlost", "actOdpor"})
         action(name)->trigger();
+    // The tennis ball's twin stands well apart from the shot.
+    action("actOdporTeleso")->menu()->actions().at(1)->trigger();
     m_window->lesson().fire();
     for (int tick = 0; tick < 70; ++tick)
         m_window->lesson().tick();
@@ -912,6 +926,119 @@ void TestTeachingViews::probeStepsPinsAndClears()
     QVERIFY(land() > 0);
     QCOMPARE(m_window->lesson().log().trailIndex(), 0);
     QVERIFY(probe->pins().isEmpty());
+}
+
+void TestTeachingViews::twinFliesBesideTheShot_data()
+{
+    QTest::addColumn<int>("ball");
+    QTest::addColumn<QString>("range");
+    // The default shot lands at 221,31 m without air.
+    QTest::newRow("cast-iron cannon ball") << 0 << "s odporem: 212,9 m (-4 %)";
+    QTest::newRow("tennis ball") << 1 << "s odporem: 101,3 m (-54 %)";
+    QTest::newRow("table-tennis ball") << 2 << "s odporem: 28,1 m (-87 %)";
+}
+
+void TestTeachingViews::twinFliesBesideTheShot()
+{
+    QFETCH(int, ball);
+    QFETCH(QString, range);
+    QAction* balls = action(QStringLiteral("actOdporTeleso"));
+    QVERIFY(balls && balls->menu());
+    QCOMPARE(balls->menu()->actions().size(), int(DragBalls::kAll.size()));
+    QVERIFY(balls->menu()->actions().at(0)->isChecked());
+    balls->menu()->actions().at(ball)->trigger();
+    QVERIFY(balls->menu()->actions().at(ball)->isChecked());
+    action(QStringLiteral("actOdpor"))->trigger();
+    action(QStringLiteral("actVypocet"))->trigger();
+    QCOMPARE(drag().legend(), QStringLiteral("Odpor vzduchu: ") +
+                                  DragBalls::kAll.at(ball).description() +
+                                  QStringLiteral(" (ρ = 1,2 kg/m³, C_d = 0,47)"));
+    QVERIFY(land() > 0);
+
+    const DragTwin* twin = m_window->lesson().twin();
+    QVERIFY(twin && !twin->flying());
+    QCOMPARE(drag().rangeText(), range);
+    // Screen readers are told it as a notification.
+    auto* news = m_window->findChild<QLabel*>(QStringLiteral("lblOdpor"));
+    QVERIFY(news && !news->isHidden());
+    QCOMPARE(news->text(), range);
+    const QString solution = views().solutionLines().constLast();
+    QVERIFY2(solution.contains(QStringLiteral("po krocích s ≐ ") +
+                               NumberText::fixed2(twin->flight().landingDistance())),
+             qPrintable(solution));
+    // Its ball lies where it landed, in the trail's colour, and no box
+    // covers it.
+    const QImage shown = picture();
+    const QPoint centre = *drag().ballCentre();
+    QCOMPARE(shown.pixel(centre), kOrange);
+    QVERIFY(!drag().legendRect()->contains(centre));
+    QVERIFY(!drag().rangeRect()->contains(centre));
+
+    // Along its flight, where it stands clear of the fired trail, the
+    // dashed trail shows both its colour and the gaps between the dashes.
+    const SceneGeometry::Frame frame = m_window->frame();
+    const FlightModel launch = m_window->lesson().log().shots().constLast().launch();
+    int inColour = 0;
+    int gaps = 0;
+    for (int i = 1; i < 400; ++i) {
+        const DragFlight::State at = twin->flight().at(twin->flight().landingTime() * i / 400);
+        const QPoint point = SceneGeometry::imagePoint(frame, at.x, at.h).toPoint();
+        const int fired = SceneGeometry::imageY(frame, launch.heightAt(at.x / launch.v0));
+        if (std::abs(point.y() - fired) < 8 || (point - centre).manhattanLength() < 12)
+            continue;
+        ++(shown.pixel(point) == kOrange ? inColour : gaps);
+    }
+    if (ball == 2) {
+        QVERIFY2(inColour > 20 && gaps > 10,
+                 qPrintable(QStringLiteral("%1 in colour, %2 gaps").arg(inColour).arg(gaps)));
+    }
+
+    // Off, the whole view goes; on again, it is back as it was.
+    action(QStringLiteral("actOdpor"))->trigger();
+    QVERIFY(drag().legend().isEmpty() && drag().rangeText().isEmpty());
+    QVERIFY(picture() != shown);
+    QCOMPARE(views().solutionLines().size(), 3);
+    action(QStringLiteral("actOdpor"))->trigger();
+    QCOMPARE(picture(), shown);
+}
+
+void TestTeachingViews::twinWithoutGravityNeverLands()
+{
+    controlsOf(*m_window).trbG->setValue(0);
+    action(QStringLiteral("actOdpor"))->trigger();
+    m_window->lesson().fire();
+    for (int tick = 0; tick < 300; ++tick)
+        m_window->lesson().tick();
+    QCOMPARE(controlsOf(*m_window).lblDolet->text(), QStringLiteral("Nikdy nedopadne"));
+    QCOMPARE(drag().rangeText(), QStringLiteral("s odporem: Nikdy nedopadne"));
+    // Slower sideways than the shot, at the muzzle's height.
+    const QPoint twin = *drag().ballCentre() + m_window->frame().paintPos;
+    const QPoint fired = controlsOf(*m_window).scene->ballBox().center();
+    QVERIFY(twin.x() < fired.x());
+    QCOMPARE(twin.y(), fired.y());
+    QVERIFY(m_window->lesson().twin()->flying());
+}
+
+// A ball chosen after firing is for the next shot: the legend keeps naming
+// the balls the trails in the picture flew with.
+void TestTeachingViews::legendNamesEachTwinsBall()
+{
+    action(QStringLiteral("actOdpor"))->trigger();
+    QMenu* balls = action(QStringLiteral("actOdporTeleso"))->menu();
+    QVERIFY(land() > 0);
+    balls->actions().at(2)->trigger();
+    QCOMPARE(drag().legend(),
+             QStringLiteral("Odpor vzduchu: litinová dělová koule, 4,12 kg, Ø 10 cm "
+                            "(ρ = 1,2 kg/m³, C_d = 0,47)"));
+    QVERIFY(land() > 0);
+    QCOMPARE(drag().legend(),
+             QStringLiteral("Odpor vzduchu: litinová dělová koule, 4,12 kg, Ø 10 cm (oranžová); "
+                            "pingpongový míček, 2,7 g, Ø 4 cm (červená) "
+                            "(ρ = 1,2 kg/m³, C_d = 0,47)"));
+    // A clean picture names the chosen ball alone again.
+    m_window->lesson().reset();
+    QCOMPARE(drag().legend(), QStringLiteral("Odpor vzduchu: pingpongový míček, 2,7 g, Ø 4 cm "
+                                             "(ρ = 1,2 kg/m³, C_d = 0,47)"));
 }
 
 ZORBALET_WINDOW_TEST_MAIN(TestTeachingViews)

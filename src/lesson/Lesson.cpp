@@ -33,6 +33,21 @@ bool Lesson::isTicking() const
     return m_timer->isActive();
 }
 
+bool Lesson::twinFlies() const
+{
+    // A paused shot holds its twin too; a landed one lets it fly on.
+    const ShotState state = m_shot.state();
+    return m_twin && m_twin->flying() && (state == ShotState::Flying || state == ShotState::Landed);
+}
+
+void Lesson::setDragBall(std::optional<int> ball)
+{
+    if (ball == m_dragBall)
+        return;
+    m_dragBall = ball;
+    emit dragBallChanged();
+}
+
 void Lesson::setLaunchValue(const LaunchParameters::Parameter& parameter,
                             double FlightModel::*quantity, double value)
 {
@@ -64,14 +79,19 @@ void Lesson::setAnimationSpeed(int position)
 
 void Lesson::follow()
 {
-    m_timer->setActive(m_shot.view().ticking);
+    m_timer->setActive(m_shot.view().ticking || twinFlies());
 }
 
 void Lesson::fire()
 {
     m_shot.fire();
+    m_twin.reset();
+    if (m_dragBall)
+        m_twin.emplace(m_shot.flight(), *m_dragBall);
     follow();
     const bool pictureCleared = m_log.fire(m_shot.flight());
+    if (m_twin)
+        m_log.flyLastWithAir(m_twin->ball(), m_twin->flight());
     emit fired(pictureCleared);
     emit logChanged();
 }
@@ -92,6 +112,7 @@ void Lesson::togglePause()
 void Lesson::reset()
 {
     m_shot.reset();
+    m_twin.reset();
     follow();
     m_log.clearTrails();
     emit cleared();
@@ -100,11 +121,27 @@ void Lesson::reset()
 
 void Lesson::tick()
 {
-    const TickSample sample = m_shot.tick();
+    // The twin reads the time step the shot flies with, at the same tick.
+    const double dt = m_shot.flight().dt;
+    const bool shotFlies = m_shot.view().ticking;
+    const bool twinTicks = twinFlies();
+    TickSample sample;
+    if (shotFlies)
+        sample = m_shot.tick();
+    TickSample twinSample;
+    if (twinTicks)
+        twinSample = m_twin->tick(dt);
     follow();
-    emit ticked(sample);
-    if (sample.landed)
-        emit landed();
+    if (shotFlies) {
+        emit ticked(sample);
+        if (sample.landed)
+            emit landed();
+    }
+    if (twinTicks) {
+        emit twinTicked(twinSample);
+        if (twinSample.landed)
+            emit twinLanded();
+    }
 }
 
 void Lesson::predictNext(std::optional<double> metres)

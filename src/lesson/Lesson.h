@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/DragTwin.h"
 #include "model/Shot.h"
 #include "model/ShotLog.h"
 
@@ -29,8 +30,15 @@ public:
     const Shot& shot() const { return m_shot; }
     const FlightModel& launch() const { return m_shot.flight(); }
     const ShotLog& log() const { return m_log; }
-    // True while the ball moves on every tick.
+    // True while the ball, or its twin with air resistance, moves on every
+    // tick.
     bool isTicking() const;
+    // The twin of the shot in the picture, fired with air resistance on;
+    // none before the next shot once it is off.
+    const DragTwin* twin() const { return m_twin ? &*m_twin : nullptr; }
+    // The ball (of DragBalls::kAll) every shot fired from now on also flies
+    // with air resistance; none: no twin.
+    std::optional<int> dragBall() const { return m_dragBall; }
 
     // The launch of the next shot: h0 in m, v0 in m/s, g in m/s². Values
     // outside the sliders' ranges, or no number at all, are refused.
@@ -50,6 +58,8 @@ public:
     // One step of the animation, as the timer makes it.
     void tick();
 
+    void setDragBall(std::optional<int> ball);
+
     // The range the class expects of the next shot fired.
     void predictNext(std::optional<double> metres);
     // The last shot carries marks at equal times from now on.
@@ -66,6 +76,11 @@ signals:
     void paused();
     void resumed();
     void landed();
+    // The twin's own ticks, on the shot's ticks and on after the shot has
+    // landed, until it lands too.
+    void twinTicked(const TickSample& sample);
+    void twinLanded();
+    void dragBallChanged();
     // After reset().
     void cleared();
     // Whenever a shot is added, changed or forgotten.
@@ -78,7 +93,11 @@ private:
     void setLaunchValue(const LaunchParameters::Parameter& parameter, double FlightModel::*quantity,
                         double value);
 
+    bool twinFlies() const;
+
     Shot m_shot;
     ShotLog m_log;
+    std::optional<int> m_dragBall;
+    std::optional<DragTwin> m_twin;
     TickTimer* m_timer = nullptr;
 };

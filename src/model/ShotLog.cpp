@@ -44,6 +44,15 @@ void ShotLog::markLast(const TimeMarks& marks)
         m_shots.last().marks = marks;
 }
 
+void ShotLog::flyLastWithAir(int ball, const DragFlight& twin)
+{
+    if (m_shots.isEmpty())
+        return;
+    m_shots.last().airBall = ball;
+    m_shots.last().airRange =
+        twin.neverLands() ? std::nullopt : std::optional(twin.landingDistance());
+}
+
 void ShotLog::clearTrails()
 {
     m_trailIndex = kTrailColours - 1;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/DragFlight.h"
 #include "model/FlightModel.h"
 #include "model/TimeMarks.h"
 
@@ -22,6 +23,8 @@ struct LoggedShot
     std::optional<double> prediction;      // the range the class expected, m
     std::optional<double> predictionError; // range − prediction, when it lands
     std::optional<TimeMarks> marks;        // marks at equal times on its trail
+    std::optional<int> airBall;            // its twin's ball, when it flew with air resistance
+    std::optional<double> airRange;        // the twin's range; none: it never lands
 
     // The launch as it was fired, whatever the sliders say now.
     FlightModel launch() const;
@@ -39,6 +42,8 @@ public:
     bool fire(const FlightModel& flight);
     // The last shot carries marks at equal times from now on.
     void markLast(const TimeMarks& marks);
+    // The last shot also flew a twin with air resistance, with this ball.
+    void flyLastWithAir(int ball, const DragFlight& twin);
     // The picture is cleared; the shots stay in the log.
     void clearTrails();
     // Forgets every shot; the trails on screen stay as they are.

@@ -7,7 +7,7 @@
 #include <QLocale>
 #include <QStringList>
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 
 namespace ShotTableText {
@@ -15,8 +15,15 @@ namespace {
 
 const QString kNeverLands = QStringLiteral("nedopadne");
 
-// The columns that leave the program, in order.
-constexpr std::array kExported{Number, Height, Speed, Gravity, Time, Range, Prediction, Error};
+// The columns that leave the program, in order; the twins' ranges only
+// once a shot has flown one.
+QList<Column> exportedColumns(const QList<LoggedShot>& shots)
+{
+    QList<Column> columns{Number, Height, Speed, Gravity, Time, Range, Prediction, Error};
+    if (anyWithAir(shots))
+        columns.append(AirRange);
+    return columns;
+}
 
 std::optional<double> value(const LoggedShot& shot, Column column)
 {
@@ -37,6 +44,8 @@ std::optional<double> value(const LoggedShot& shot, Column column)
         return shot.prediction;
     case Error:
         return shot.predictionError;
+    case AirRange:
+        return shot.airRange;
     case Swatch:
     case ColumnCount:
         break;
@@ -44,9 +53,10 @@ std::optional<double> value(const LoggedShot& shot, Column column)
     return std::nullopt;
 }
 
-bool landsOnlyIfShown(Column column)
+// A landing value, which a shot that never lands does not have.
+bool landsOnlyIfShown(const LoggedShot& shot, Column column)
 {
-    return column == Time || column == Range;
+    return column == Time || column == Range || (column == AirRange && shot.airBall);
 }
 
 // Decimals that leave the program: the launch as the sliders set it; the time
@@ -58,6 +68,7 @@ int exportedDecimals(Column column)
     case Time:
         return 6;
     case Range:
+    case AirRange:
         return 4;
     default:
         return 2;
@@ -71,7 +82,7 @@ QString exported(const LoggedShot& shot, Column column)
 {
     const auto number = value(shot, column);
     if (!number)
-        return landsOnlyIfShown(column) ? kNeverLands : QString();
+        return landsOnlyIfShown(shot, column) ? kNeverLands : QString();
     if (column == Number)
         return QString::number(shot.number);
     QLocale czech(QLocale::Czech);
@@ -118,6 +129,8 @@ QString header(Column column)
         return QStringLiteral("odhad [m]");
     case Error:
         return QStringLiteral("chyba [m]");
+    case AirRange:
+        return QStringLiteral("s s odporem [m]");
     case ColumnCount:
         break;
     }
@@ -130,21 +143,28 @@ QString cell(const LoggedShot& shot, Column column)
     if (column == Number)
         return NumberText::integer(shot.number);
     if (!number)
-        return landsOnlyIfShown(column) ? kNeverLands : QString();
+        return landsOnlyIfShown(shot, column) ? kNeverLands : QString();
     if (column == Error)
         return PredictionText::signedError(*number);
     return NumberText::fixed2(*number);
 }
 
+bool anyWithAir(const QList<LoggedShot>& shots)
+{
+    return std::any_of(shots.cbegin(), shots.cend(),
+                       [](const LoggedShot& shot) { return shot.airBall.has_value(); });
+}
+
 QString tabSeparated(const QList<LoggedShot>& shots)
 {
+    const QList<Column> columns = exportedColumns(shots);
     QStringList row;
-    for (Column column : kExported)
+    for (Column column : columns)
         row << header(column);
     QString text = row.join(QLatin1Char('\t')) + QLatin1Char('\n');
     for (const LoggedShot& shot : shots) {
         row.clear();
-        for (Column column : kExported)
+        for (Column column : columns)
             row << exported(shot, column);
         text += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
@@ -154,13 +174,14 @@ QString tabSeparated(const QList<LoggedShot>& shots)
 QByteArray csv(const QList<LoggedShot>& shots, bool withBom)
 {
     const QString lineEnd = QStringLiteral("\r\n");
+    const QList<Column> columns = exportedColumns(shots);
     QStringList row;
-    for (Column column : kExported)
+    for (Column column : columns)
         row << csvField(header(column));
     QString text = row.join(QLatin1Char(';')) + lineEnd;
     for (const LoggedShot& shot : shots) {
         row.clear();
-        for (Column column : kExported)
+        for (Column column : columns)
             row << csvField(exported(shot, column));
         text += row.join(QLatin1Char(';')) + lineEnd;
     }

@@ -25,6 +25,7 @@ enum Column
     Range,
     Prediction,
     Error,
+    AirRange, // the twin's with air resistance; only once a shot has one
     ColumnCount
 };
 
@@ -33,6 +34,10 @@ QString header(Column column);
 // A cell as the window shows it, in the user's number format: two decimals,
 // "nedopadne" for a shot that never lands, a signed error.
 QString cell(const LoggedShot& shot, Column column);
+
+// Some shot flew a twin with air resistance: the table shows and exports
+// its range's column.
+bool anyWithAir(const QList<LoggedShot>& shots);
 
 // The table on the clipboard: a header row, then a row a shot, tabs between
 // the fields, "\n" after each row. The time and the range carry more digits

@@ -26,6 +26,7 @@
 #include "platform/ZoomLayout.h"
 #include "scene/ZoomRule.h"
 #include "ui_frmMain.h"
+#include "views/DragView.h"
 #include "views/TeachingViews.h"
 #include "views/TrailProbeView.h"
 #include "views/VelocityView.h"
@@ -199,6 +200,8 @@ OverlayPlacement::KeepClear TfrmMain::keepClear(bool withResult) const
     std::initializer_list<std::optional<QRect>> panels{
         m_teaching ? m_teaching->solutionRect() : std::nullopt,
         m_teaching ? m_teaching->legendRect() : std::nullopt,
+        m_drag ? m_drag->legendRect() : std::nullopt,
+        m_drag ? m_drag->rangeRect() : std::nullopt,
         m_velocity ? m_velocity->legendRect() : std::nullopt,
         withResult && m_prediction && !m_prediction->resultText().isEmpty()
             ? std::optional(m_prediction->resultRect())
@@ -344,11 +347,17 @@ void TfrmMain::createTeachingViews()
         const std::optional<QRect> flag = m_prediction->flagRect();
         return flag ? QList<QRect>{*flag} : QList<QRect>{};
     });
+    // Its legend and range keep clear of the panel, the marks' legend and a
+    // prediction's flag, placed right after them.
+    m_drag =
+        new DragView(this, *m_views, *m_lesson, {m_scene, &m_frame, m_scene->ballBox().size()});
+    connect(m_teaching, &TeachingViews::placesChanged, m_drag,
+            qOverload<const OverlayPlacement::KeepClear&>(&DragView::placeBoxes));
     // Over the marks, which carry its small arrows.
     m_velocity =
         new VelocityView(this, *m_views, *m_lesson, {m_scene, &m_frame, m_scene->ballBox().size()});
     // Its legend is placed after the others' boxes and keeps clear of them.
-    connect(m_teaching, &TeachingViews::placesChanged, m_velocity,
+    connect(m_drag, &DragView::placesChanged, m_velocity,
             qOverload<const OverlayPlacement::KeepClear&>(&VelocityView::placeLegend));
     // Over every view: its labels are read while the others show.
     m_probe = new TrailProbeView(this, *m_views, *m_lesson, {m_scene, &m_frame, ui->imgPaint});

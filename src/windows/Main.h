@@ -11,6 +11,7 @@
 class QLabel;
 class Lesson;
 class CaptionOverlay;
+class DragView;
 class ViewActions;
 class Narration;
 class LandingsBeyond;
@@ -128,6 +129,8 @@ private:
     TeachingViews* m_teaching = nullptr;
     // The probe that reads the trails.
     TrailProbeView* m_probe = nullptr;
+    // Each shot's twin with air resistance.
+    DragView* m_drag = nullptr;
     VelocityView* m_velocity = nullptr;
     // The projector zoom.
     ProjectorZoom* m_zoom = nullptr;

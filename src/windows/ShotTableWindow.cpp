@@ -160,6 +160,8 @@ void ShotTableWindow::setZoom(double factor)
 void ShotTableWindow::setShots(const QList<LoggedShot>& shots)
 {
     m_model->setShots(shots);
+    // The twins' ranges show once a shot has flown with air resistance.
+    m_view->setColumnHidden(ShotTableText::Column::AirRange, !ShotTableText::anyWithAir(shots));
     const bool any = !shots.isEmpty();
     m_copy->setEnabled(any);
     m_save->setEnabled(any);

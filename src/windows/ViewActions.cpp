@@ -18,6 +18,8 @@ int group(ViewActions::Id id)
     case Id::TimeMarks:
     case Id::Velocity:
     case Id::Probe:
+    case Id::AirResistance:
+    case Id::AirBall:
         return 0;
     case Id::Prediction:
     case Id::PredictionByMouse:
@@ -39,9 +41,10 @@ int group(ViewActions::Id id)
 QString actionName(ViewActions::Id id)
 {
     static const char* const names[] = {
-        "actVypocet",        "actVolnyPad",  "actZnacky",  "actRychlost",       "actMereni",
-        "actOdhad",          "actOdhadMysi", "actTabulka", "actTitulky",        "actPrizpusobit",
-        "actDalsiObrazovka", "actZvetsit",   "actZmensit", "actPuvodniVelikost"};
+        "actVypocet",        "actVolnyPad", "actZnacky",      "actRychlost",
+        "actMereni",         "actOdpor",    "actOdporTeleso", "actOdhad",
+        "actOdhadMysi",      "actTabulka",  "actTitulky",     "actPrizpusobit",
+        "actDalsiObrazovka", "actZvetsit",  "actZmensit",     "actPuvodniVelikost"};
     return QLatin1String(names[int(id)]);
 }
 } // namespace

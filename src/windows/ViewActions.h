@@ -26,6 +26,8 @@ public:
         TimeMarks,
         Velocity,
         Probe,
+        AirResistance,
+        AirBall,
         Prediction,
         PredictionByMouse,
         ShotTable,

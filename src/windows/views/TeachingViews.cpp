@@ -6,6 +6,7 @@
 #include "SceneView.h"
 #include "ViewActions.h"
 #include "lesson/Lesson.h"
+#include "model/DragText.h"
 #include "model/GraphText.h"
 #include "model/NumberText.h"
 #include "model/OverlayPlacement.h"
@@ -107,6 +108,7 @@ TeachingViews::TeachingViews(QWidget* window, ViewActions& views, Lesson& lesson
     connect(&lesson, &Lesson::ticked, this, &TeachingViews::ticked);
     connect(&lesson, &Lesson::cleared, this, &TeachingViews::reset);
     connect(&lesson, &Lesson::launchChanged, this, &TeachingViews::launchChanged);
+    connect(&lesson, &Lesson::dragBallChanged, this, &TeachingViews::launchChanged);
     setObjectName(QStringLiteral("teachingViews"));
     m_solution = views.add(ViewActions::Id::WorkedSolution, QStringLiteral("Výpočet"),
                            QKeySequence(Qt::Key_V), true);
@@ -232,13 +234,21 @@ void TeachingViews::setAnswerHidden(bool hidden)
 
 QStringList TeachingViews::currentSolution() const
 {
-    return WorkedSolution::lines(m_lesson.launch(), m_answerHidden ? WorkedSolution::Answer::Hidden
-                                                                   : WorkedSolution::Answer::Shown);
+    const FlightModel& launch = m_lesson.launch();
+    QStringList lines = WorkedSolution::lines(
+        launch, m_answerHidden ? WorkedSolution::Answer::Hidden : WorkedSolution::Answer::Shown);
+    // With air resistance on, its range for the sliders' values and the
+    // chosen ball, worked out the only way there is: step by step.
+    if (const std::optional<int> ball = m_lesson.dragBall())
+        lines.append(DragText::solutionLine(
+            launch, DragFlight(launch, DragBalls::kAll.at(*ball).dragFactor()), m_answerHidden));
+    return lines;
 }
 
 void TeachingViews::refreshSolution()
 {
-    const QString said = WorkedSolution::spoken(currentSolution());
+    m_lines = currentSolution();
+    const QString said = WorkedSolution::spoken(m_lines);
     m_solutionText->setText(said);
     m_solutionText->setAccessibleDescription(said);
     placeOverlays();
@@ -492,7 +502,7 @@ void TeachingViews::paintSolution(QPainter& painter) const
     const QRect placed = m_solutionText->geometry().translated(-m_scene.frame->paintPos);
     if (!touchesClip(painter, placed))
         return;
-    const QStringList lines = currentSolution();
+    const QStringList& lines = m_lines;
     const QRect& box = m_solutionPlace;
     OverlayPanel::paintPanel(painter, box);
     const QFontMetrics metrics(face(kSolutionPixels));

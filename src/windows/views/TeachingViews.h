@@ -120,6 +120,7 @@ private:
     mutable std::unique_ptr<FormulaText> m_formula; // made on first use
     double m_sampleTime = 0.0;                      // the time of the fired ball's position
     bool m_answerHidden = false;
+    QStringList m_lines; // the solution as last worked out, which painting reads
     QRect m_solutionPlace;
     QRect m_legendPlace;
     ExtraKeepClear m_extraKeepClear;
