@@ -87,6 +87,7 @@ private slots:
     void pointerWorksWhereSeen();
     void probeReadsWhereSeen_data();
     void probeReadsWhereSeen();
+    void shotTableZoomsWithTheWindow_data();
     void shotTableZoomsWithTheWindow();
     void popupsZoomWithTheWindow_data();
     void textFitsItsPlace_data();
@@ -333,9 +334,17 @@ void TestZoom::probeReadsWhereSeen()
 
 // The table of shots, a window of its own, grows with the simulation: its
 // text, rows and swatches; and comes back to exactly its size at 1×.
+void TestZoom::shotTableZoomsWithTheWindow_data()
+{
+    QTest::addColumn<double>("k");
+    QTest::newRow("1,8") << 1.8;
+    QTest::newRow("3,6, a 4K panel") << 3.6;
+}
+
 void TestZoom::shotTableZoomsWithTheWindow()
 {
-    Shown shown(QSize(1920, 1080));
+    QFETCH(double, k);
+    Shown shown(screenFor(k));
     QVERIFY(QTest::qWaitForWindowExposed(&shown.back));
     shown.main->lesson().fire();
     shown.flyUntilLanded();
@@ -350,11 +359,11 @@ void TestZoom::shotTableZoomsWithTheWindow()
     const auto textHeight = [&] { return QFontMetrics(view->font()).height(); };
     const int text = textHeight();
 
-    shown.main->setZoom(1.8);
-    QCOMPARE(view->rowHeight(0), scaled(row, 1.8));
-    QCOMPARE(view->columnWidth(1), scaled(swatch, 1.8));
+    shown.main->setZoom(k);
+    QCOMPARE(view->rowHeight(0), scaled(row, k));
+    QCOMPARE(view->columnWidth(1), scaled(swatch, k));
     QVERIFY2(
-        std::abs(textHeight() - 1.8 * text) <= 2.0,
+        std::abs(textHeight() - k * text) <= 2.0,
         qPrintable(QStringLiteral("text %1 px high, at 1× %2 px").arg(textHeight()).arg(text)));
     QVERIFY(view->rowHeight(0) >= textHeight());
     QVERIFY(table->width() > 1.5 * size.width());

@@ -150,10 +150,13 @@ void ShotTableWindow::setZoom(double factor)
     const int swatch =
         zoomed(m_view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_view));
     m_view->setIconSize(QSize(swatch, swatch));
-    // The buttons' row keeps the sizes of the old fonts until asked again.
+    // The buttons' row keeps the sizes of the old fonts until asked again,
+    // and the window its old least size until its layout is redone: back
+    // from a large zoom, that would keep it from shrinking to its place.
     for (QLayout* part : findChildren<QLayout*>())
         part->invalidate();
     fitToTable();
+    layout()->activate();
     showNewest();
 }
 
