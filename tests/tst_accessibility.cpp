@@ -184,6 +184,19 @@ void TestAccessibility::graphDescribesItself()
         qPrintable(graph->text(QAccessible::Description)));
     m_window->lesson().reset();
     QVERIFY(graph->text(QAccessible::Description).endsWith(QStringLiteral("Zatím žádná dráha.")));
+
+    // A twin with air resistance is told after its shot while it is drawn.
+    QAction* air = m_window->findChild<QAction*>(QStringLiteral("actOdpor"));
+    QVERIFY(air);
+    air->setChecked(true);
+    fireAndLand();
+    const QString withTwin = graph->text(QAccessible::Description);
+    // v₀ = 150 m/s: 161,19 m with air, as worked out independently.
+    QVERIFY2(withTwin.endsWith(QStringLiteral("dolet 165,99 m. Její dvojče s odporem vzduchu, "
+                                              "litinová dělová koule: dolet 161,19 m.")),
+             qPrintable(withTwin));
+    air->setChecked(false);
+    QVERIFY(graph->text(QAccessible::Description).endsWith(QStringLiteral("dolet 165,99 m.")));
 }
 
 // Drawn, not widgets, they are still where a screen reader's review finds

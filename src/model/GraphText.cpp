@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/GraphText.h"
 
+#include "model/DragBall.h"
 #include "model/NumberText.h"
 
 #include <array>
@@ -16,7 +17,7 @@ QString colourName(int colourIndex)
     return names[std::size_t(colourIndex) % names.size()];
 }
 
-QString describe(double distanceMax, double heightMax, const QList<LoggedShot>& shots)
+QString describe(double distanceMax, double heightMax, const QList<LoggedShot>& shots, bool withAir)
 {
     QStringList parts{
         QStringLiteral("Vodorovná osa s: vzdálenost od 0 do %1 m.")
@@ -34,6 +35,13 @@ QString describe(double distanceMax, double heightMax, const QList<LoggedShot>& 
                      .arg(shot.number)
                      .arg(colourName(shot.colourIndex), NumberText::fixed2(shot.h0),
                           NumberText::fixed2(shot.v0), NumberText::fixed2(shot.g), range);
+        if (withAir && shot.airBall) {
+            const QString airRange =
+                shot.airRange ? QStringLiteral("dolet %1 m").arg(NumberText::fixed2(*shot.airRange))
+                              : QStringLiteral("nikdy nedopadne");
+            parts << QStringLiteral("Její dvojče s odporem vzduchu, %1: %2.")
+                         .arg(QString::fromUtf8(DragBalls::kAll.at(*shot.airBall).name), airRange);
+        }
     }
     if (trails == 0)
         parts << QStringLiteral("Zatím žádná dráha.");

@@ -14,7 +14,8 @@ QString colourName(int colourIndex);
 
 // "Vodorovná osa s: vzdálenost od 0 do 500 m. …" The axes reach
 // distanceMax and heightMax metres; only shots whose trail is on screen are
-// told.
-QString describe(double distanceMax, double heightMax, const QList<LoggedShot>& shots);
+// told, and their twins with air resistance when those are drawn (withAir).
+QString describe(double distanceMax, double heightMax, const QList<LoggedShot>& shots,
+                 bool withAir = false);
 
 } // namespace GraphText

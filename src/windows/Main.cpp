@@ -571,8 +571,10 @@ void TfrmMain::describeParts()
 
     AccessibleParts::setRole(ui->imgPaint, QAccessible::Chart);
     AccessibleParts::setDescription(ui->imgPaint, [this] {
+        const QAction* air = m_views ? m_views->action(ViewActions::Id::AirResistance) : nullptr;
         return GraphText::describe(SceneGeometry::kExtent.distanceMetres(),
-                                   SceneGeometry::kExtent.heightMetres, m_lesson->log().shots());
+                                   SceneGeometry::kExtent.heightMetres, m_lesson->log().shots(),
+                                   air && air->isChecked());
     });
     AccessibleParts::setRole(ui->Image3, QAccessible::Heading);
 
