@@ -51,6 +51,7 @@ class TestTouch : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void tapPressesWhatItLandsOn_data();
     void tapPressesWhatItLandsOn();
     void fingerDragsTheThumb_data();
@@ -69,6 +70,12 @@ void TestTouch::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::Czech));
     m_finger = QTest::createTouchDevice();
+}
+
+void TestTouch::cleanupTestCase()
+{
+    // The test made it, and registering it gave it to no one.
+    delete m_finger;
 }
 
 void TestTouch::tap(QWindow* window, QPoint point)
