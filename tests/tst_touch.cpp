@@ -2,9 +2,9 @@
 // A finger on an interactive panel, with no mouse and no keyboard: a tap
 // presses what it lands on, a finger drags a thumb, and a long press on the
 // scene opens the menu that holds every view. At 1× and at the 4K fit.
-#include "Back.h"
 #include "FormControls.h"
 #include "Main.h"
+#include "ShownInBackdrop.h"
 #include "SliderThumb.h"
 #include "WindowTestMain.h"
 #include "lesson/Lesson.h"
@@ -23,26 +23,7 @@
 #include <vector>
 
 namespace {
-// The simulation in a backdrop of the given size, as on a screen of it.
-struct Shown
-{
-    explicit Shown(QSize area)
-    {
-        back.setWindowState(Qt::WindowNoState);
-        back.resize(area);
-        main = new TfrmMain(&back);
-        back.setFrontWindow(main);
-        back.show();
-    }
-    const FormControls& controls() const { return controlsOf(*main); }
-    QPoint seen(const QWidget* control, QPoint inside) const
-    {
-        return control->mapTo(&back, inside);
-    }
-
-    TfrmBack back;
-    TfrmMain* main = nullptr;
-};
+using Shown = ShownInBackdrop;
 } // namespace
 
 class TestTouch : public QObject

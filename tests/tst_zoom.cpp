@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Back.h"
 #include "FormControls.h"
 #include "Main.h"
 #include "PixelCount.h"
 #include "ShotTableWindow.h"
+#include "ShownInBackdrop.h"
 #include "SliderThumb.h"
 #include "WindowTestMain.h"
 #include "lesson/Lesson.h"
@@ -41,27 +41,7 @@ int scaled(int base, double k)
     return int(std::lround(base * k));
 }
 
-// The simulation in a backdrop of the given size, as on a screen of it.
-struct Shown
-{
-    explicit Shown(QSize area)
-    {
-        back.setWindowState(Qt::WindowNoState);
-        back.resize(area);
-        main = new TfrmMain(&back);
-        back.setFrontWindow(main);
-        back.show();
-    }
-    const FormControls& controls() const { return controlsOf(*main); }
-    void flyUntilLanded()
-    {
-        while (controls().tmrMain->isActive())
-            main->lesson().tick();
-    }
-
-    TfrmBack back;
-    TfrmMain* main = nullptr;
-};
+using Shown = ShownInBackdrop;
 } // namespace
 
 // The projector zoom: the whole window at k times its size, the scene drawn
@@ -264,15 +244,12 @@ void TestZoom::pointerWorksWhereSeen()
     QVERIFY(QTest::qWaitForWindowExposed(&shown.back));
     shown.main->setZoom(k);
     QWindow* window = shown.back.windowHandle();
-    const auto seen = [&](const QWidget* control, QPoint inside) {
-        return control->mapTo(&shown.back, inside);
-    };
 
     // The thumb stays under the pointer: 40 px at 1× are 40k px zoomed.
     QSlider* speed = shown.controls().trbV0;
     const int start = speed->value();
     const QRect before = thumb(speed);
-    const QPoint grip = seen(speed, before.center());
+    const QPoint grip = shown.seen(speed, before.center());
     const int pixels = scaled(40, k);
     QTest::mousePress(window, Qt::LeftButton, {}, grip);
     QTest::mouseMove(window, grip + QPoint(pixels, 0));
@@ -290,7 +267,7 @@ void TestZoom::pointerWorksWhereSeen()
     QWidget* loudspeaker = shown.controls().imgVyklad;
     const auto redPixels = [&] { return pixelsOf(loudspeaker->grab().toImage(), 0xFF0000); };
     QCOMPARE(redPixels(), 0);
-    const QPoint centre = seen(loudspeaker, loudspeaker->rect().center());
+    const QPoint centre = shown.seen(loudspeaker, loudspeaker->rect().center());
     QTest::mouseMove(window, centre);
     QTRY_VERIFY(redPixels() > 0);
     QTest::mouseMove(window, centre - QPoint(loudspeaker->width(), 0));
