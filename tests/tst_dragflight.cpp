@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "FlightLaunch.h"
 #include "model/DragBall.h"
 #include "model/DragFlight.h"
 #include "model/DragText.h"
@@ -12,15 +13,6 @@
 Q_DECLARE_METATYPE(FlightModel)
 
 namespace {
-FlightModel launch(double h0, double v0, double g)
-{
-    FlightModel flight;
-    flight.h0 = h0;
-    flight.v0 = v0;
-    flight.g = g;
-    return flight;
-}
-
 double energy(const DragFlight::State& s, double g)
 {
     return (s.vx * s.vx + s.vy * s.vy) / 2 + g * s.h;

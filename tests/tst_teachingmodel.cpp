@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "FlightLaunch.h"
 #include "model/FlightModel.h"
 #include "model/ShotLog.h"
 #include "model/TimeMarks.h"
@@ -15,15 +16,6 @@
 Q_DECLARE_METATYPE(FlightModel)
 
 namespace {
-FlightModel launch(double h0, double v0, double g)
-{
-    FlightModel flight;
-    flight.h0 = h0;
-    flight.v0 = v0;
-    flight.g = g;
-    return flight;
-}
-
 // Two decimals with a decimal comma, as a Czech pupil writes them.
 QString czech(double value, int decimals = 2)
 {

@@ -2,6 +2,7 @@
 // The velocity arrows drawn by the scene onto a plain image, with no window:
 // each tip lies where the one mapping puts the ball's position plus τ·v
 // (g's at its own scale), at 1× and zoomed.
+#include "FlightLaunch.h"
 #include "model/VelocityArrows.h"
 #include "scene/SceneRenderer.h"
 #include "scene/VelocityPainter.h"
@@ -30,15 +31,6 @@ SceneGeometry::Frame frame()
     frame.origin = QPoint(67, 429);
     frame.xScale = SceneGeometry::defaultXScale();
     return frame;
-}
-
-FlightModel launch(double h0, double v0, double g)
-{
-    FlightModel flight;
-    flight.h0 = h0;
-    flight.v0 = v0;
-    flight.g = g;
-    return flight;
 }
 
 // The window at the zoom with the ball at time t and its arrows.
