@@ -5,8 +5,17 @@
 #include "model/NumberText.h"
 
 #include <array>
+#include <optional>
 
 namespace GraphText {
+namespace {
+// "dolet 221,31 m", or that it never lands.
+QString rangeWords(const std::optional<double>& range)
+{
+    return range ? QStringLiteral("dolet %1 m").arg(NumberText::fixed2(*range))
+                 : QStringLiteral("nikdy nedopadne");
+}
+} // namespace
 
 QString colourName(int colourIndex)
 {
@@ -28,19 +37,15 @@ QString describe(double distanceMax, double heightMax, const QList<LoggedShot>& 
         if (!shot.trailOnScreen)
             continue;
         ++trails;
-        const QString range =
-            shot.range ? QStringLiteral("dolet %1 m").arg(NumberText::fixed2(*shot.range))
-                       : QStringLiteral("nikdy nedopadne");
+        const QString range = rangeWords(shot.range);
         parts << QStringLiteral("Dráha %1, %2: h₀ = %3 m, v₀ = %4 m/s, g = %5 m/s², %6.")
                      .arg(shot.number)
                      .arg(colourName(shot.colourIndex), NumberText::fixed2(shot.h0),
                           NumberText::fixed2(shot.v0), NumberText::fixed2(shot.g), range);
         if (withAir && shot.airBall) {
-            const QString airRange =
-                shot.airRange ? QStringLiteral("dolet %1 m").arg(NumberText::fixed2(*shot.airRange))
-                              : QStringLiteral("nikdy nedopadne");
             parts << QStringLiteral("Její dvojče s odporem vzduchu, %1: %2.")
-                         .arg(QString::fromUtf8(DragBalls::kAll.at(*shot.airBall).name), airRange);
+                         .arg(QString::fromUtf8(DragBalls::kAll.at(*shot.airBall).name),
+                              rangeWords(shot.airRange));
         }
     }
     if (trails == 0)
