@@ -26,38 +26,50 @@ QSize textSize(const QFontMetrics& metrics, const QString& text)
     return metrics.size(0, text);
 }
 
-void paintPicture(QPainter& painter, const SceneRenderer::Scene& scene, double zoom,
-                  const QRegion& dirty)
+void paintLayers(QPainter& painter, const std::vector<SceneRenderer::Layer>* layers,
+                 const QRect& shown, double zoom, const QRegion& dirty)
 {
-    const QRect shown = ZoomRule::rect(QRect(scene.frame.paintPos, scene.pictureSize), zoom);
-    const QRect area = dirty.boundingRect().intersected(shown);
-    if (area.isEmpty())
-        return;
-    if (scene.picture) {
-        // One image pixel to one device pixel, however the window is zoomed.
-        // Each dirty rectangle on its own: a tick's few small ones may lie
-        // far apart, and the box around them all would copy most of the
-        // picture.
-        const qreal density = painter.device()->devicePixelRatioF();
-        for (const QRect& part : dirty.intersected(shown)) {
-            const QRect inside = part.translated(-shown.topLeft());
-            painter.drawImage(part, *scene.picture,
-                              QRectF(inside.topLeft() * density, inside.size() * density));
-        }
-    }
-    if (!scene.layers || scene.layers->empty())
+    if (!layers || layers->empty())
         return;
     painter.save();
     // What lies elsewhere is left out by the painter's own clip.
     painter.setClipRegion(dirty.intersected(shown));
     painter.translate(shown.topLeft());
     painter.scale(zoom, zoom);
-    for (const SceneRenderer::Layer& layer : *scene.layers) {
+    for (const SceneRenderer::Layer& layer : *layers) {
         painter.save();
         layer(painter);
         painter.restore();
     }
     painter.restore();
+}
+
+// One image pixel to one device pixel, however the window is zoomed. Each
+// dirty rectangle on its own: a tick's few small ones may lie far apart, and
+// the box around them all would copy most of the picture.
+void copyImage(QPainter& painter, const QImage& image, const QRect& shown, const QRegion& dirty)
+{
+    const qreal density = painter.device()->devicePixelRatioF();
+    for (const QRect& part : dirty.intersected(shown)) {
+        const QRect inside = part.translated(-shown.topLeft());
+        painter.drawImage(part, image, QRectF(inside.topLeft() * density, inside.size() * density));
+    }
+}
+
+void paintPicture(QPainter& painter, const SceneRenderer::Scene& scene, double zoom,
+                  const QRegion& dirty)
+{
+    const QRect shown = SceneRenderer::shownPicture(scene, zoom);
+    if (!dirty.intersects(shown))
+        return;
+    if (scene.still) {
+        copyImage(painter, *scene.still, shown, dirty);
+    } else {
+        if (scene.picture)
+            copyImage(painter, *scene.picture, shown, dirty);
+        paintLayers(painter, scene.layers, shown, zoom, dirty);
+    }
+    paintLayers(painter, scene.movingLayers, shown, zoom, dirty);
 }
 
 void paintBall(QPainter& painter, const SceneRenderer::Scene& scene, double zoom,
@@ -156,6 +168,21 @@ QRect ballBox(const SceneGeometry::Frame& frame, QSize size, double s, double h)
 QRect cannonBox(const QRect& ballAtRest, QSize size)
 {
     return {QPoint(kCannonLeft, ballAtRest.y() - kMuzzleDrop), size};
+}
+
+QRect shownPicture(const Scene& scene, double zoom)
+{
+    return ZoomRule::rect(QRect(scene.frame.paintPos, scene.pictureSize), zoom);
+}
+
+void paintStill(QPainter& painter, const Scene& scene, double zoom, const QRegion& dirty)
+{
+    const QRect shown = shownPicture(scene, zoom);
+    if (!dirty.intersects(shown))
+        return;
+    if (scene.picture)
+        copyImage(painter, *scene.picture, shown, dirty);
+    paintLayers(painter, scene.layers, shown, zoom, dirty);
 }
 
 void paint(QPainter& painter, const Scene& scene, double zoom, const QRegion& dirty)

@@ -127,6 +127,12 @@ TeachingViews::TeachingViews(QWidget* window, ViewActions& views, Lesson& lesson
     m_solutionText->hide();
 
     m_scene.picture->addLayer([this](QPainter& painter) { paint(painter); });
+    m_scene.picture->addMovingLayer(
+        [this](QPainter& painter) {
+            if (const LoggedShot* current = currentShot(); current && m_drop->isChecked())
+                paintDroppedBall(painter, *current);
+        },
+        [this] { return m_drop->isChecked(); });
 }
 
 TeachingViews::~TeachingViews() = default;
@@ -147,14 +153,12 @@ void TeachingViews::ticked(const TickSample& sample)
     m_sampleTime = sample.time;
     // A tick moves the dropped ball and may add a mark; only those pixels
     // are painted again, not the whole scene a hundred times a second.
-    QRegion changed;
     if (m_drop->isChecked())
-        changed += droppedBallRect(before) | droppedBallRect(m_sampleTime);
+        m_scene.picture->updateMoving(QRegion(droppedBallRect(before)) |
+                                      droppedBallRect(m_sampleTime));
     if (m_marks->isChecked())
-        changed += marksRegion(before, sample.landed ? std::numeric_limits<double>::infinity()
-                                                     : m_sampleTime);
-    if (!changed.isEmpty())
-        m_scene.picture->updatePicture(changed);
+        m_scene.picture->updatePicture(marksRegion(
+            before, sample.landed ? std::numeric_limits<double>::infinity() : m_sampleTime));
 }
 
 QRect TeachingViews::droppedBallRect(double time) const
@@ -419,8 +423,6 @@ void TeachingViews::paint(QPainter& painter) const
             paintMarks(painter, shot, upTo, &shot == current && m_drop->isChecked());
         }
     }
-    if (current && m_drop->isChecked())
-        paintDroppedBall(painter, *current);
     paintLegend(painter);
     paintSolution(painter);
 }
