@@ -13,6 +13,7 @@
 #include "platform/AccessibleAlert.h"
 #include "scene/SceneLabel.h"
 #include "scene/ScenePainter.h"
+#include "scene/Sprite.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -433,9 +434,14 @@ void DragView::paintBall(QPainter& painter, const Twin& twin) const
     const QSize size = m_scene.ballSize;
     const QRect inner = box.adjusted(1, 1, -1, -1);
     const qreal diameter = std::min(size.width(), size.height()) - 1;
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(ScenePainter::trailColour(twin.colourIndex));
-    painter.drawEllipse(QRectF(inner.x() + (size.width() - diameter) / 2.0,
-                               inner.y() + (size.height() - diameter) / 2.0, diameter, diameter));
+    const QRectF ball(inner.x() + (size.width() - diameter) / 2.0,
+                      inner.y() + (size.height() - diameter) / 2.0, diameter, diameter);
+    const QColor colour = ScenePainter::trailColour(twin.colourIndex);
+    Sprite::paint(painter, ball.adjusted(-1, -1, 1, 1), Sprite::ballKey(colour, diameter),
+                  [&ball, &colour](QPainter& onto) {
+                      onto.setRenderHint(QPainter::Antialiasing, true);
+                      onto.setPen(QPen(Qt::black, 1));
+                      onto.setBrush(colour);
+                      onto.drawEllipse(ball);
+                  });
 }

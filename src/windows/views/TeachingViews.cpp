@@ -15,6 +15,7 @@
 #include "platform/ZoomLayout.h"
 #include "scene/FormulaText.h"
 #include "scene/ScenePainter.h"
+#include "scene/Sprite.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -481,11 +482,15 @@ void TeachingViews::paintDroppedBall(QPainter& painter, const LoggedShot& shot) 
     const QSize size = m_scene.ballSize;
     const QPoint topLeft = *centre - QPoint(size.width() / 2, size.height() / 2);
     const qreal diameter = std::min(size.width(), size.height()) - 1;
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(kDroppedBall);
-    painter.drawEllipse(QRectF(topLeft.x() + (size.width() - diameter) / 2.0,
-                               topLeft.y() + (size.height() - diameter) / 2.0, diameter, diameter));
+    const QRectF ball(topLeft.x() + (size.width() - diameter) / 2.0,
+                      topLeft.y() + (size.height() - diameter) / 2.0, diameter, diameter);
+    Sprite::paint(painter, ball.adjusted(-1, -1, 1, 1), Sprite::ballKey(kDroppedBall, diameter),
+                  [&ball](QPainter& onto) {
+                      onto.setRenderHint(QPainter::Antialiasing, true);
+                      onto.setPen(QPen(Qt::black, 1));
+                      onto.setBrush(kDroppedBall);
+                      onto.drawEllipse(ball);
+                  });
 }
 
 void TeachingViews::paintLegend(QPainter& painter) const
