@@ -19,8 +19,9 @@ struct Drawn
     QImage image;
 };
 
-// A few balls and a cannon, at the one or two zooms in use.
-constexpr std::size_t kKept = 32;
+// Balls, arrows and the cannon, each at up to sixteen places within a
+// pixel; a kilobyte or a few each.
+constexpr std::size_t kKept = 256;
 // Positions within a device pixel are kept in quarters: a sprite moves by
 // at most an eighth of a pixel, and a ball crossing the screen at a zoom of
 // 1,8 does not draw a new one on every tick.
@@ -61,7 +62,7 @@ void paint(QPainter& painter, const QRectF& bounds, quint64 key,
         draw(onImage);
         onImage.end();
         if (kept.size() >= kKept)
-            kept.clear();
+            kept.erase(kept.begin(), kept.begin() + kKept / 4);
         kept.push_back({key, device.m11(), device.m22(), within, std::move(image)});
         found = &kept.back();
     }

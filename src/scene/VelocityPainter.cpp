@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scene/VelocityPainter.h"
 
+#include "scene/Sprite.h"
+
 #include <QFontMetrics>
 #include <QLineF>
 #include <QPainter>
@@ -99,6 +101,26 @@ void arrow(QPainter& painter, QPointF from, QPointF to, const QColor& colour, qr
     const HeadShape& shape = headShape(head, half, devicePixel);
     painter.fillPath(turn.map(shape.point), colour);
     painter.fillPath(turn.map(shape.outline), colour);
+}
+
+// An arrow whose shape comes back tick after tick (g, and vₓ without air)
+// is drawn once and then copied; it only moves with the ball.
+void repeatedArrow(QPainter& painter, QPointF from, QPointF to, const QColor& colour, qreal pen,
+                   qreal headLength, qreal headHalfWidth)
+{
+    const QPointF d = to - from;
+    const auto sixtyFourths = [](qreal value) {
+        return quint64(std::llround(value * 64) & 0xFFFF);
+    };
+    const quint64 key = (quint64(colour.rgba()) << 32) ^ (sixtyFourths(d.x()) << 16) ^
+                        sixtyFourths(d.y()) ^ (quint64(std::lround(pen * 4)) << 60) ^
+                        (quint64(std::lround(headLength)) << 56);
+    const QRectF bounds =
+        QRectF(from, to).normalized().adjusted(-kAreaPad, -kAreaPad, kAreaPad, kAreaPad);
+    Sprite::paint(painter, bounds, key, [&](QPainter& onto) {
+        onto.setRenderHint(QPainter::Antialiasing, true);
+        arrow(onto, from, to, colour, pen, headLength, headHalfWidth);
+    });
 }
 
 // Dashes 3 px long with 3-px gaps from the first point, as a dashed pen of
@@ -242,11 +264,12 @@ void paintBallArrows(QPainter& painter, const VelocityArrows::Arrows& arrows, co
 {
     painter.setRenderHint(QPainter::Antialiasing, true);
     if (arrows.g)
-        arrow(painter, beside(arrows.start), beside(*arrows.g), kGravity, kGravityPen, kHeadLength,
-              kHeadHalfWidth);
+        repeatedArrow(painter, beside(arrows.start), beside(*arrows.g), kGravity, kGravityPen,
+                      kHeadLength, kHeadHalfWidth);
     dashed(painter, arrows.vx, arrows.v);
     dashed(painter, arrows.vy, arrows.v);
-    arrow(painter, arrows.start, arrows.vx, trail, kComponentPen, kHeadLength, kHeadHalfWidth);
+    repeatedArrow(painter, arrows.start, arrows.vx, trail, kComponentPen, kHeadLength,
+                  kHeadHalfWidth);
     arrow(painter, arrows.start, arrows.vy, trail, kComponentPen, kHeadLength, kHeadHalfWidth);
     const QColor v = velocityColour(trail);
     arrow(painter, arrows.start, arrows.v, v, kVelocityPen, kHeadLength, kHeadHalfWidth);
@@ -262,7 +285,8 @@ void paintMarkArrows(QPainter& painter, const VelocityArrows::Arrows& arrows, co
 {
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QColor colour = velocityColour(trail);
-    arrow(painter, arrows.start, arrows.vx, colour, kMarkPen, kMarkHeadLength, kMarkHeadHalfWidth);
+    repeatedArrow(painter, arrows.start, arrows.vx, colour, kMarkPen, kMarkHeadLength,
+                  kMarkHeadHalfWidth);
     arrow(painter, arrows.start, arrows.vy, colour, kMarkPen, kMarkHeadLength, kMarkHeadHalfWidth);
 }
 
