@@ -71,9 +71,10 @@ void paint(QPainter& painter, const QRectF& bounds, quint64 key,
     painter.drawImage(target, found->image);
 }
 
-quint64 ballKey(const QColor& fill, qreal diameter)
+quint64 ballKey(const QColor& fill, const QColor& outline, qreal diameter)
 {
-    return (quint64(fill.rgba()) << 24) | (quint64(std::lround(diameter * 16)) << 2) | 1;
+    return ((quint64(fill.rgba()) << 24) | (quint64(std::lround(diameter * 16)) << 2) | 1) ^
+           (quint64(outline.rgb()) << 40);
 }
 
 quint64 cannonKey(QSizeF size)

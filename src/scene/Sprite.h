@@ -19,8 +19,8 @@ namespace Sprite {
 void paint(QPainter& painter, const QRectF& bounds, quint64 key,
            const std::function<void(QPainter&)>& draw);
 
-// A ball with a one-pixel black outline, by its fill and diameter.
-quint64 ballKey(const QColor& fill, qreal diameter);
+// A ball with a one-pixel outline, by its colours and diameter.
+quint64 ballKey(const QColor& fill, const QColor& outline, qreal diameter);
 // The cannon, by its drawing's size.
 quint64 cannonKey(QSizeF size);
 

@@ -437,8 +437,8 @@ void DragView::paintBall(QPainter& painter, const Twin& twin) const
     const QRectF ball(inner.x() + (size.width() - diameter) / 2.0,
                       inner.y() + (size.height() - diameter) / 2.0, diameter, diameter);
     const QColor colour = ScenePainter::trailColour(twin.colourIndex);
-    Sprite::paint(painter, ball.adjusted(-1, -1, 1, 1), Sprite::ballKey(colour, diameter),
-                  [&ball, &colour](QPainter& onto) {
+    Sprite::paint(painter, ball.adjusted(-1, -1, 1, 1),
+                  Sprite::ballKey(colour, Qt::black, diameter), [&ball, &colour](QPainter& onto) {
                       onto.setRenderHint(QPainter::Antialiasing, true);
                       onto.setPen(QPen(Qt::black, 1));
                       onto.setBrush(colour);

@@ -93,11 +93,19 @@ MarkParts markParts(QPoint mark, int axisX, int groundY)
             dotArea(onAxis)};
 }
 
+// Drawn once for each colour and copied: the trail passes every mark, and
+// each tick repaints the marks it reaches.
 void paintDot(QPainter& painter, QPoint pixel, const QColor& colour)
 {
-    painter.setPen(QPen(kMarkOutline, 1.0));
-    painter.setBrush(colour);
-    painter.drawEllipse(QPointF(pixel) + QPointF(0.5, 0.5), kMarkRadius, kMarkRadius);
+    const QPointF centre = QPointF(pixel) + QPointF(0.5, 0.5);
+    const qreal reach = kMarkRadius + 1.0;
+    Sprite::paint(painter, QRectF(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)),
+                  Sprite::ballKey(colour, kMarkOutline, 2 * kMarkRadius), [&](QPainter& onto) {
+                      onto.setRenderHint(QPainter::Antialiasing, true);
+                      onto.setPen(QPen(kMarkOutline, 1.0));
+                      onto.setBrush(colour);
+                      onto.drawEllipse(centre, kMarkRadius, kMarkRadius);
+                  });
 }
 } // namespace
 
@@ -484,8 +492,8 @@ void TeachingViews::paintDroppedBall(QPainter& painter, const LoggedShot& shot) 
     const qreal diameter = std::min(size.width(), size.height()) - 1;
     const QRectF ball(topLeft.x() + (size.width() - diameter) / 2.0,
                       topLeft.y() + (size.height() - diameter) / 2.0, diameter, diameter);
-    Sprite::paint(painter, ball.adjusted(-1, -1, 1, 1), Sprite::ballKey(kDroppedBall, diameter),
-                  [&ball](QPainter& onto) {
+    Sprite::paint(painter, ball.adjusted(-1, -1, 1, 1),
+                  Sprite::ballKey(kDroppedBall, Qt::black, diameter), [&ball](QPainter& onto) {
                       onto.setRenderHint(QPainter::Antialiasing, true);
                       onto.setPen(QPen(Qt::black, 1));
                       onto.setBrush(kDroppedBall);
