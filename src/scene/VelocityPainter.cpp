@@ -44,6 +44,21 @@ void addBar(QPainterPath& path, QPointF from, QPointF to, qreal width)
     path.addPolygon(QPolygonF({from + side, to + side, to - side, from - side, from + side}));
 }
 
+// Upright or level, a bar is a rectangle, which the raster engine fills by a
+// far quicker rule than any other outline; the rest are outlined.
+void fillBar(QPainter& painter, QPointF from, QPointF to, qreal width, const QColor& colour)
+{
+    if (from.x() == to.x() || from.y() == to.y()) {
+        const QPointF half(from.y() == to.y() ? 0.0 : width / 2,
+                           from.x() == to.x() ? 0.0 : width / 2);
+        painter.fillRect(QRectF(from - half, to + half).normalized(), colour);
+        return;
+    }
+    QPainterPath bar;
+    addBar(bar, from, to, width);
+    painter.fillPath(bar, colour);
+}
+
 // A head's filled point and its round-joined outline, pointing along +x with
 // the tip at the origin. The outline reaches half a device pixel past the
 // tip, and filled over the point it keeps the point's colour up to the tip
@@ -91,11 +106,8 @@ void arrow(QPainter& painter, QPointF from, QPointF to, const QColor& colour, qr
     const qreal head = std::min(headLength, length);
     const qreal half = headHalfWidth * head / headLength;
     const QPointF base = to - along * head;
-    if (length > head) {
-        QPainterPath shaft;
-        addBar(shaft, from, base, pen);
-        painter.fillPath(shaft, colour);
-    }
+    if (length > head)
+        fillBar(painter, from, base, pen, colour);
     const qreal devicePixel = 1.0 / std::max(1e-6, painter.worldTransform().m11());
     const QTransform turn(along.x(), along.y(), -along.y(), along.x(), to.x(), to.y());
     const HeadShape& shape = headShape(head, half, devicePixel);
@@ -133,6 +145,12 @@ void dashed(QPainter& painter, QPointF from, QPointF to)
     if (length <= 0.0)
         return;
     const QPointF along = (to - from) / length;
+    if (from.x() == to.x() || from.y() == to.y()) {
+        for (qreal start = 0.0; start < length; start += 2 * kDash)
+            fillBar(painter, from + along * start, from + along * std::min(length, start + kDash),
+                    1.0, kDashes);
+        return;
+    }
     QPainterPath dashes;
     for (qreal start = 0.0; start < length; start += 2 * kDash)
         addBar(dashes, from + along * start, from + along * std::min(length, start + kDash), 1.0);
@@ -285,9 +303,11 @@ void paintMarkArrows(QPainter& painter, const VelocityArrows::Arrows& arrows, co
 {
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QColor colour = velocityColour(trail);
+    // A mark's arrows never move: each is drawn once.
     repeatedArrow(painter, arrows.start, arrows.vx, colour, kMarkPen, kMarkHeadLength,
                   kMarkHeadHalfWidth);
-    arrow(painter, arrows.start, arrows.vy, colour, kMarkPen, kMarkHeadLength, kMarkHeadHalfWidth);
+    repeatedArrow(painter, arrows.start, arrows.vy, colour, kMarkPen, kMarkHeadLength,
+                  kMarkHeadHalfWidth);
 }
 
 QRect ballArrowsArea(const VelocityArrows::Arrows& arrows, const QFont& font)
