@@ -2,7 +2,6 @@
 #include "scene/SceneRenderer.h"
 
 #include "model/NumberText.h"
-#include "scene/Sprite.h"
 #include "scene/ZoomRule.h"
 
 #include <QFontMetrics>
@@ -98,16 +97,8 @@ void paintCannon(QPainter& painter, const SceneRenderer::Scene& scene, double zo
         return;
     painter.save();
     painter.setClipRect(shown);
-    const QRectF drawn(shown.topLeft(), QSizeF(scene.cannon.size()) * zoom);
-    const auto render = [&scene, &drawn](QPainter& onto) {
-        scene.cannonDrawing->render(&onto, drawn);
-    };
-    // While something moves over it on every tick, the cannon is copied
-    // from its own image. With every view off it is drawn as it always was.
-    if (scene.movingShown)
-        Sprite::paint(painter, drawn, Sprite::cannonKey(drawn.size()), render);
-    else
-        render(painter);
+    scene.cannonDrawing->render(&painter,
+                                QRectF(shown.topLeft(), QSizeF(scene.cannon.size()) * zoom));
     painter.restore();
 }
 

@@ -47,8 +47,6 @@ struct Scene
     // The picture with its layers already drawn, at the window's density,
     // its top left at the picture's; when set, it stands for both.
     const QImage* still = nullptr;
-    // A moving layer is shown.
-    bool movingShown = false;
     QRect ball;
     QColor ballColour = Qt::black;
     QRect cannon;

@@ -19,7 +19,7 @@ struct Drawn
     QImage image;
 };
 
-// Balls, arrows and the cannon, each at up to sixteen places within a
+// Balls and arrows, each at up to sixteen places within a
 // pixel; a kilobyte or a few each.
 constexpr std::size_t kKept = 256;
 // Positions within a device pixel are kept in quarters: a sprite moves by
@@ -75,12 +75,6 @@ quint64 ballKey(const QColor& fill, const QColor& outline, qreal diameter)
 {
     return ((quint64(fill.rgba()) << 24) | (quint64(std::lround(diameter * 16)) << 2) | 1) ^
            (quint64(outline.rgb()) << 40);
-}
-
-quint64 cannonKey(QSizeF size)
-{
-    return (quint64(std::lround(size.width() * 16)) << 24) |
-           (quint64(std::lround(size.height() * 16)) << 2) | 2;
 }
 
 } // namespace Sprite

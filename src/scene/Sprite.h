@@ -8,9 +8,9 @@
 
 class QPainter;
 
-// Small drawings that only move from tick to tick (a ball, the cannon) are
+// Small drawings that only move from tick to tick (a ball, an arrow) are
 // drawn once into an image at the painter's scale and then copied: an
-// antialiased outline or an SVG costs far more than copying its pixels.
+// antialiased outline costs far more than copying its pixels.
 namespace Sprite {
 
 // Paints what draw() paints inside bounds (the painter's coordinates) from
@@ -21,7 +21,5 @@ void paint(QPainter& painter, const QRectF& bounds, quint64 key,
 
 // A ball with a one-pixel outline, by its colours and diameter.
 quint64 ballKey(const QColor& fill, const QColor& outline, qreal diameter);
-// The cannon, by its drawing's size.
-quint64 cannonKey(QSizeF size);
 
 } // namespace Sprite

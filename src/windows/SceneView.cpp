@@ -237,7 +237,6 @@ void SceneView::paintEvent(QPaintEvent* event)
     // The palette as it is now: a light or a dark desktop may change it.
     m_scene.ink = palette().color(QPalette::WindowText);
     m_scene.still = nullptr;
-    m_scene.movingShown = movingShown();
     // Onto another device (a grab, a print) everything is drawn afresh.
     QPoint offset;
     QBackingStore* store = backingStore();
@@ -245,7 +244,7 @@ void SceneView::paintEvent(QPaintEvent* event)
         SceneRenderer::paint(painter, m_scene, zoom(), event->region());
         return;
     }
-    if (m_scene.movingShown) {
+    if (movingShown()) {
         // A repaint of the whole window comes from a change the layers did
         // not report (a new frame, a resize, an expose): all is drawn anew.
         if (event->region().boundingRect().contains(rect()) && !m_still.isNull())
