@@ -88,11 +88,7 @@ void Canvas::lineTo(QPoint point)
 void Canvas::draw(const Stroke& stroke)
 {
     const QRect area = deviceRect(stroke.area);
-    // The image's own ratio would scale the painter by a fraction; drawing on
-    // its pixels directly keeps every rounding here.
-    QImage pixels(m_image.bits(), m_image.width(), m_image.height(), m_image.bytesPerLine(),
-                  m_image.format());
-    QPainter painter(&pixels);
+    QPainter painter(&pixels());
     if (stroke.penWidth == 0) {
         painter.fillRect(area, stroke.color);
     } else {
@@ -108,6 +104,19 @@ void Canvas::draw(const Stroke& stroke)
     }
     painter.end();
     m_changed(area);
+}
+
+QImage& Canvas::pixels()
+{
+    // The image's own ratio would scale the painter by a fraction; drawing on
+    // its pixels directly keeps every rounding here. The view onto them is
+    // kept, and with it the paint engine a painter on it needs: a tick draws
+    // a stroke a hundred times a second.
+    if (m_pixels.constBits() != m_image.constBits() || m_pixels.size() != m_image.size() ||
+        m_pixels.bytesPerLine() != m_image.bytesPerLine() || m_pixels.format() != m_image.format())
+        m_pixels = QImage(m_image.bits(), m_image.width(), m_image.height(), m_image.bytesPerLine(),
+                          m_image.format());
+    return m_pixels;
 }
 
 void Canvas::selectClipRect(int left, int top, int right, int bottom)

@@ -70,7 +70,10 @@ private:
     QRect deviceRect(const QRect& logical) const;
     void newImage();
 
+    QImage& pixels();
+
     QImage& m_image;
+    QImage m_pixels;
     QSize m_size;
     qreal m_ratio;
     ChangedFn m_changed;

@@ -184,8 +184,7 @@ void paintStill(QPainter& painter, const Scene& scene, double zoom, const QRegio
         copyImage(painter, *scene.picture, shown, dirty);
     // A rectangle at a time: a tick's few small ones may lie far apart, and
     // what lies between them (a panel, a legend) is then left alone.
-    for (const QRect& part : dirty.intersected(shown))
-        paintLayers(painter, scene.layers, shown, zoom, QRegion(part));
+    paintLayers(painter, scene.layers, shown, zoom, dirty);
 }
 
 void paint(QPainter& painter, const Scene& scene, double zoom, const QRegion& dirty)
