@@ -182,8 +182,6 @@ void paintStill(QPainter& painter, const Scene& scene, double zoom, const QRegio
         return;
     if (scene.picture)
         copyImage(painter, *scene.picture, shown, dirty);
-    // A rectangle at a time: a tick's few small ones may lie far apart, and
-    // what lies between them (a panel, a legend) is then left alone.
     paintLayers(painter, scene.layers, shown, zoom, dirty);
 }
 
