@@ -22,6 +22,8 @@
 // pixels, so a 1-px line is equally thick wherever it lies. The canvas keeps
 // what it has drawn since it was last cleared, so that a new ratio draws the
 // same picture again at full resolution.
+class QPainter;
+
 class Canvas
 {
 public:
@@ -54,11 +56,16 @@ public:
     qreal ratio() const { return m_ratio; }
     // A new image at this ratio, with everything drawn so far drawn again.
     void setRatio(qreal ratio);
+    // Everything drawn since the picture was last cleared, as lines and
+    // areas in logical pixels rather than the image's pixels: for paper and
+    // PDF, sharp at any resolution. A trail is one line with round joins.
+    void paintStrokes(QPainter& painter) const;
 
 private:
     struct Stroke
     {
         QRect area; // logical: filled, or the reach of the line
+        QRect clip; // logical: what the line may touch
         QColor color;
         int penWidth = 0; // 0 fills the area
         QPoint from;

@@ -2,6 +2,7 @@
 #include "scene/SceneRenderer.h"
 
 #include "model/NumberText.h"
+#include "scene/Canvas.h"
 #include "scene/ZoomRule.h"
 
 #include <QFontMetrics>
@@ -44,6 +45,13 @@ void paintPicture(QPainter& painter, const SceneRenderer::Scene& scene, double z
             painter.drawImage(part, *scene.picture,
                               QRectF(inside.topLeft() * density, inside.size() * density));
         }
+    } else if (scene.strokes) {
+        painter.save();
+        painter.setClipRect(shown);
+        painter.translate(shown.topLeft());
+        painter.scale(zoom, zoom);
+        scene.strokes->paintStrokes(painter);
+        painter.restore();
     }
     if (!scene.layers || scene.layers->empty())
         return;
@@ -156,6 +164,28 @@ QRect ballBox(const SceneGeometry::Frame& frame, QSize size, double s, double h)
 QRect cannonBox(const QRect& ballAtRest, QSize size)
 {
     return {QPoint(kCannonLeft, ballAtRest.y() - kMuzzleDrop), size};
+}
+
+QRect extent(const Scene& scene)
+{
+    QRect covered(scene.frame.paintPos, scene.pictureSize);
+    if (scene.cannonDrawing)
+        covered |= scene.cannon;
+    for (const AxisNumber& number : scene.numbers)
+        covered |= number.box;
+    return covered;
+}
+
+void paintInto(QPainter& painter, const Scene& scene, const QRectF& target)
+{
+    const QRect covered = extent(scene);
+    painter.save();
+    painter.setClipRect(target);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / covered.width(), target.height() / covered.height());
+    painter.translate(-covered.topLeft());
+    paint(painter, scene, 1.0, QRegion(covered));
+    painter.restore();
 }
 
 void paint(QPainter& painter, const Scene& scene, double zoom, const QRegion& dirty)

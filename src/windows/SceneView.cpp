@@ -153,6 +153,15 @@ void SceneView::placeCannon(double h)
     updateBase(m_scene.cannon);
 }
 
+SceneRenderer::Scene SceneView::printedScene()
+{
+    SceneRenderer::Scene scene = m_scene;
+    scene.picture = nullptr;
+    scene.strokes = &canvas();
+    scene.ink = palette().color(QPalette::WindowText);
+    return scene;
+}
+
 bool SceneView::event(QEvent* event)
 {
     // On a screen of another density the picture is drawn again at the new
