@@ -70,8 +70,9 @@ public:
         font.setBold(bold);
         return font;
     }
-    // Text wrapped to the width from x on; y moves below it.
-    void text(const QString& text, const QFont& font, double indent = 0.0)
+    // Text wrapped to the width, indented; y moves below it. Returns where
+    // its top landed, on a new page if it did not fit on this one.
+    double text(const QString& text, const QFont& font, double indent = 0.0)
     {
         m_painter.setFont(font);
         const QRectF box(left() + indent, y, width() - indent, bottom() - y);
@@ -82,7 +83,9 @@ public:
             m_painter.setPen(Qt::black);
             m_painter.drawText(QRectF(box.left(), y, box.width(), used.height()), flags, text);
         }
+        const double top = y;
         y += used.height();
+        return top;
     }
     QPainter& painter() { return m_painter; }
     QSizeF paperMm() const { return m_paper; }
@@ -119,8 +122,7 @@ void legend(PageFlow& flow, const QList<LoggedShot>& shots)
     for (const LoggedShot& shot : shots) {
         if (!shot.trailOnScreen)
             continue;
-        const double top = flow.y;
-        flow.text(LessonPageText::legendLine(shot), font, flow.px(kSwatch + 2));
+        const double top = flow.text(LessonPageText::legendLine(shot), font, flow.px(kSwatch + 2));
         swatch(flow, flow.left(), top, flow.y - top, shot.colourIndex);
     }
 }
@@ -216,8 +218,7 @@ void worksheetPage(PageFlow& flow, const QList<Worksheet::Exercise>& exercises)
     const double room = std::clamp(share, flow.px(kLeastRoom), flow.px(kMostRoom));
     for (int i = 0; i < exercises.size(); ++i) {
         flow.keepTogether(questionHeight + room);
-        const double top = flow.y;
-        flow.text(exercises[i].question(), flow.font(11), flow.px(7));
+        const double top = flow.text(exercises[i].question(), flow.font(11), flow.px(7));
         if (flow.visible()) {
             flow.painter().setFont(flow.font(11, true));
             flow.painter().drawText(QRectF(flow.left(), top, flow.px(7), flow.y - top),
@@ -229,7 +230,7 @@ void worksheetPage(PageFlow& flow, const QList<Worksheet::Exercise>& exercises)
             flow.painter().drawRect(QRectF(flow.left() + flow.px(7), flow.y + flow.px(2),
                                            flow.width() - flow.px(7), room - flow.px(4)));
         }
-        flow.y += std::max(room, questionHeight - (flow.y - top));
+        flow.y += room;
     }
 }
 

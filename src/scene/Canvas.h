@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+class QPainter;
+
 // Drawing on a retained image the way the window's drawing code expects:
 // a current position that persists between calls (lineTo draws from it and
 // moves it to the end point), a pen and a brush that stay set, and a clip
@@ -22,8 +24,6 @@
 // pixels, so a 1-px line is equally thick wherever it lies. The canvas keeps
 // what it has drawn since it was last cleared, so that a new ratio draws the
 // same picture again at full resolution.
-class QPainter;
-
 class Canvas
 {
 public:
