@@ -130,6 +130,7 @@ private slots:
     void init();
     void pagesOfAKnownLesson();
     void pictureDrawnAsTheSceneIs();
+    void viewsThatAreOnArePrinted();
     void answerKeyLeftOutByARange();
     void longTableRunsOn();
     void bothInTheContextMenu();
@@ -304,6 +305,20 @@ void TestLessonPdf::pictureDrawnAsTheSceneIs()
     const double most = 0.001 * area.width() * area.height();
     QVERIFY(printedOff <= most);
     QVERIFY(drawnOff <= most);
+}
+
+void TestLessonPdf::viewsThatAreOnArePrinted()
+{
+    // The worked solution's panel (V) over the picture repeats the last
+    // shot's time and range worked out, which its solution under the table
+    // has too (the panel draws the root's bar as a line, not brackets).
+    const QString formula = QStringLiteral("2 · 2,50 / 9,80");
+    QCOMPARE(pageText(m_pdf, 1).count(formula), 2);
+    QTest::keyClick(m_main, Qt::Key_V);
+    const QString path = m_dir.filePath(QStringLiteral("s-vypoctem.pdf"));
+    QVERIFY(m_print->savePdf(path));
+    QTest::keyClick(m_main, Qt::Key_V);
+    QCOMPARE(pageText(path, 1).count(formula), 4);
 }
 
 void TestLessonPdf::answerKeyLeftOutByARange()
