@@ -33,6 +33,8 @@ public:
     double factor() const { return m_factor; }
     void setFactor(double factor);
 
+    // The layout of the zoomed window a widget is in, or none.
+    static ZoomLayout* of(const QWidget* widget);
     // The factor of the zoomed window a widget is in, 1 outside any.
     static double factor(const QWidget* widget);
     // A base length at the widget's factor, rounded.
@@ -68,7 +70,6 @@ private:
         bool ownFont = false; // set on the widget, not inherited
     };
 
-    static ZoomLayout* of(const QWidget* widget);
     Base& baseOf(QWidget* widget);
     void apply(QWidget* widget, const Base& base) const;
     QRect scaledRect(const QRect& base) const;

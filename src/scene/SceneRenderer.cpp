@@ -3,6 +3,7 @@
 
 #include "model/NumberText.h"
 #include "scene/Canvas.h"
+#include "scene/Sprite.h"
 #include "scene/ZoomRule.h"
 
 #include <QFontMetrics>
@@ -27,45 +28,63 @@ QSize textSize(const QFontMetrics& metrics, const QString& text)
     return metrics.size(0, text);
 }
 
-void paintPicture(QPainter& painter, const SceneRenderer::Scene& scene, double zoom,
-                  const QRegion& dirty)
+void paintLayers(QPainter& painter, const std::vector<SceneRenderer::Layer>* layers,
+                 const QRect& shown, double zoom, const QRegion& dirty)
 {
-    const QRect shown = ZoomRule::rect(QRect(scene.frame.paintPos, scene.pictureSize), zoom);
-    const QRect area = dirty.boundingRect().intersected(shown);
-    if (area.isEmpty())
-        return;
-    if (scene.picture) {
-        // One image pixel to one device pixel, however the window is zoomed.
-        // Each dirty rectangle on its own: a tick's few small ones may lie
-        // far apart, and the box around them all would copy most of the
-        // picture.
-        const qreal density = painter.device()->devicePixelRatioF();
-        for (const QRect& part : dirty.intersected(shown)) {
-            const QRect inside = part.translated(-shown.topLeft());
-            painter.drawImage(part, *scene.picture,
-                              QRectF(inside.topLeft() * density, inside.size() * density));
-        }
-    } else if (scene.strokes) {
-        painter.save();
-        painter.setClipRect(shown);
-        painter.translate(shown.topLeft());
-        painter.scale(zoom, zoom);
-        scene.strokes->paintStrokes(painter);
-        painter.restore();
-    }
-    if (!scene.layers || scene.layers->empty())
+    if (!layers || layers->empty())
         return;
     painter.save();
     // What lies elsewhere is left out by the painter's own clip.
     painter.setClipRegion(dirty.intersected(shown));
     painter.translate(shown.topLeft());
     painter.scale(zoom, zoom);
-    for (const SceneRenderer::Layer& layer : *scene.layers) {
+    for (const SceneRenderer::Layer& layer : *layers) {
         painter.save();
         layer(painter);
         painter.restore();
     }
     painter.restore();
+}
+
+// One image pixel to one device pixel, however the window is zoomed. Each
+// dirty rectangle on its own: a tick's few small ones may lie far apart, and
+// the box around them all would copy most of the picture.
+void copyImage(QPainter& painter, const QImage& image, const QRect& shown, const QRegion& dirty)
+{
+    const qreal density = painter.device()->devicePixelRatioF();
+    for (const QRect& part : dirty.intersected(shown)) {
+        const QRect inside = part.translated(-shown.topLeft());
+        painter.drawImage(part, image, QRectF(inside.topLeft() * density, inside.size() * density));
+    }
+}
+
+// The picture as lines and areas, for paper and PDF.
+void paintStrokes(QPainter& painter, const Canvas& strokes, const QRect& shown, double zoom)
+{
+    painter.save();
+    painter.setClipRect(shown);
+    painter.translate(shown.topLeft());
+    painter.scale(zoom, zoom);
+    strokes.paintStrokes(painter);
+    painter.restore();
+}
+
+void paintPicture(QPainter& painter, const SceneRenderer::Scene& scene, double zoom,
+                  const QRegion& dirty)
+{
+    const QRect shown = SceneRenderer::shownPicture(scene, zoom);
+    if (!dirty.intersects(shown))
+        return;
+    if (scene.still) {
+        copyImage(painter, *scene.still, shown, dirty);
+    } else {
+        if (scene.picture)
+            copyImage(painter, *scene.picture, shown, dirty);
+        else if (scene.strokes)
+            paintStrokes(painter, *scene.strokes, shown, zoom);
+        paintLayers(painter, scene.layers, shown, zoom, dirty);
+    }
+    paintLayers(painter, scene.movingLayers, shown, zoom, dirty);
 }
 
 void paintBall(QPainter& painter, const SceneRenderer::Scene& scene, double zoom,
@@ -93,8 +112,16 @@ void paintCannon(QPainter& painter, const SceneRenderer::Scene& scene, double zo
         return;
     painter.save();
     painter.setClipRect(shown);
-    scene.cannonDrawing->render(&painter,
-                                QRectF(shown.topLeft(), QSizeF(scene.cannon.size()) * zoom));
+    const QRectF drawn(shown.topLeft(), QSizeF(scene.cannon.size()) * zoom);
+    const auto render = [&scene, &drawn](QPainter& onto) {
+        scene.cannonDrawing->render(&onto, drawn);
+    };
+    // While something moves over it on every tick, the cannon is copied
+    // from its own image. With every view off it is drawn as it always was.
+    if (scene.movingShown)
+        Sprite::paint(painter, drawn, Sprite::cannonKey(drawn.size()), render);
+    else
+        render(painter);
     painter.restore();
 }
 
@@ -186,6 +213,24 @@ void paintInto(QPainter& painter, const Scene& scene, const QRectF& target)
     painter.translate(-covered.topLeft());
     paint(painter, scene, 1.0, QRegion(covered));
     painter.restore();
+}
+
+QRect shownPicture(const Scene& scene, double zoom)
+{
+    return ZoomRule::rect(QRect(scene.frame.paintPos, scene.pictureSize), zoom);
+}
+
+void paintStill(QPainter& painter, const Scene& scene, double zoom, const QRegion& dirty)
+{
+    const QRect shown = shownPicture(scene, zoom);
+    if (!dirty.intersects(shown))
+        return;
+    if (scene.picture)
+        copyImage(painter, *scene.picture, shown, dirty);
+    // A rectangle at a time: a tick's few small ones may lie far apart, and
+    // what lies between them (a panel, a legend) is then left alone.
+    for (const QRect& part : dirty.intersected(shown))
+        paintLayers(painter, scene.layers, shown, zoom, QRegion(part));
 }
 
 void paint(QPainter& painter, const Scene& scene, double zoom, const QRegion& dirty)

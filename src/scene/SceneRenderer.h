@@ -46,6 +46,13 @@ struct Scene
     const Canvas* strokes = nullptr;
     QSize pictureSize;
     const std::vector<Layer>* layers = nullptr;
+    // What moves on every tick, drawn over the layers and under the ball.
+    const std::vector<Layer>* movingLayers = nullptr;
+    // The picture with its layers already drawn, at the window's density,
+    // its top left at the picture's; when set, it stands for both.
+    const QImage* still = nullptr;
+    // A moving layer is shown.
+    bool movingShown = false;
     QRect ball;
     QColor ballColour = Qt::black;
     QRect cannon;
@@ -66,6 +73,11 @@ QRect cannonBox(const QRect& ballAtRest, QSize size);
 
 // The part of the scene inside dirty (shown pixels) at the given zoom.
 void paint(QPainter& painter, const Scene& scene, double zoom, const QRegion& dirty);
+// Only the picture and the layers that stay still, as the still image holds
+// them; the painter's origin is the window's.
+void paintStill(QPainter& painter, const Scene& scene, double zoom, const QRegion& dirty);
+// Where the picture stands in the window at this zoom, in shown pixels.
+QRect shownPicture(const Scene& scene, double zoom);
 
 // What the scene covers of the window, in base pixels: the picture, the
 // cannon beside it and the axes' numbers.

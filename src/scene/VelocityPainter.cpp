@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scene/VelocityPainter.h"
 
+#include "scene/Sprite.h"
+
 #include <QFontMetrics>
 #include <QLineF>
 #include <QPainter>
@@ -40,6 +42,21 @@ void addBar(QPainterPath& path, QPointF from, QPointF to, qreal width)
         return;
     const QPointF side = QPointF(-(to.y() - from.y()), to.x() - from.x()) * (width / 2 / length);
     path.addPolygon(QPolygonF({from + side, to + side, to - side, from - side, from + side}));
+}
+
+// Upright or level, a bar is a rectangle, which the raster engine fills by a
+// far quicker rule than any other outline; the rest are outlined.
+void fillBar(QPainter& painter, QPointF from, QPointF to, qreal width, const QColor& colour)
+{
+    if (from.x() == to.x() || from.y() == to.y()) {
+        const QPointF half(from.y() == to.y() ? 0.0 : width / 2,
+                           from.x() == to.x() ? 0.0 : width / 2);
+        painter.fillRect(QRectF(from - half, to + half).normalized(), colour);
+        return;
+    }
+    QPainterPath bar;
+    addBar(bar, from, to, width);
+    painter.fillPath(bar, colour);
 }
 
 // A head's filled point and its round-joined outline, pointing along +x with
@@ -89,16 +106,33 @@ void arrow(QPainter& painter, QPointF from, QPointF to, const QColor& colour, qr
     const qreal head = std::min(headLength, length);
     const qreal half = headHalfWidth * head / headLength;
     const QPointF base = to - along * head;
-    if (length > head) {
-        QPainterPath shaft;
-        addBar(shaft, from, base, pen);
-        painter.fillPath(shaft, colour);
-    }
+    if (length > head)
+        fillBar(painter, from, base, pen, colour);
     const qreal devicePixel = 1.0 / std::max(1e-6, painter.worldTransform().m11());
     const QTransform turn(along.x(), along.y(), -along.y(), along.x(), to.x(), to.y());
     const HeadShape& shape = headShape(head, half, devicePixel);
     painter.fillPath(turn.map(shape.point), colour);
     painter.fillPath(turn.map(shape.outline), colour);
+}
+
+// An arrow whose shape comes back tick after tick (g, and vₓ without air)
+// is drawn once and then copied; it only moves with the ball.
+void repeatedArrow(QPainter& painter, QPointF from, QPointF to, const QColor& colour, qreal pen,
+                   qreal headLength, qreal headHalfWidth)
+{
+    const QPointF d = to - from;
+    const auto sixtyFourths = [](qreal value) {
+        return quint64(std::llround(value * 64) & 0xFFFF);
+    };
+    const quint64 key = (quint64(colour.rgba()) << 32) ^ (sixtyFourths(d.x()) << 16) ^
+                        sixtyFourths(d.y()) ^ (quint64(std::lround(pen * 4)) << 60) ^
+                        (quint64(std::lround(headLength)) << 56);
+    const QRectF bounds =
+        QRectF(from, to).normalized().adjusted(-kAreaPad, -kAreaPad, kAreaPad, kAreaPad);
+    Sprite::paint(painter, bounds, key, [&](QPainter& onto) {
+        onto.setRenderHint(QPainter::Antialiasing, true);
+        arrow(onto, from, to, colour, pen, headLength, headHalfWidth);
+    });
 }
 
 // Dashes 3 px long with 3-px gaps from the first point, as a dashed pen of
@@ -111,6 +145,12 @@ void dashed(QPainter& painter, QPointF from, QPointF to)
     if (length <= 0.0)
         return;
     const QPointF along = (to - from) / length;
+    if (from.x() == to.x() || from.y() == to.y()) {
+        for (qreal start = 0.0; start < length; start += 2 * kDash)
+            fillBar(painter, from + along * start, from + along * std::min(length, start + kDash),
+                    1.0, kDashes);
+        return;
+    }
     QPainterPath dashes;
     for (qreal start = 0.0; start < length; start += 2 * kDash)
         addBar(dashes, from + along * start, from + along * std::min(length, start + kDash), 1.0);
@@ -242,11 +282,12 @@ void paintBallArrows(QPainter& painter, const VelocityArrows::Arrows& arrows, co
 {
     painter.setRenderHint(QPainter::Antialiasing, true);
     if (arrows.g)
-        arrow(painter, beside(arrows.start), beside(*arrows.g), kGravity, kGravityPen, kHeadLength,
-              kHeadHalfWidth);
+        repeatedArrow(painter, beside(arrows.start), beside(*arrows.g), kGravity, kGravityPen,
+                      kHeadLength, kHeadHalfWidth);
     dashed(painter, arrows.vx, arrows.v);
     dashed(painter, arrows.vy, arrows.v);
-    arrow(painter, arrows.start, arrows.vx, trail, kComponentPen, kHeadLength, kHeadHalfWidth);
+    repeatedArrow(painter, arrows.start, arrows.vx, trail, kComponentPen, kHeadLength,
+                  kHeadHalfWidth);
     arrow(painter, arrows.start, arrows.vy, trail, kComponentPen, kHeadLength, kHeadHalfWidth);
     const QColor v = velocityColour(trail);
     arrow(painter, arrows.start, arrows.v, v, kVelocityPen, kHeadLength, kHeadHalfWidth);
@@ -262,8 +303,11 @@ void paintMarkArrows(QPainter& painter, const VelocityArrows::Arrows& arrows, co
 {
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QColor colour = velocityColour(trail);
-    arrow(painter, arrows.start, arrows.vx, colour, kMarkPen, kMarkHeadLength, kMarkHeadHalfWidth);
-    arrow(painter, arrows.start, arrows.vy, colour, kMarkPen, kMarkHeadLength, kMarkHeadHalfWidth);
+    // A mark's arrows never move: each is drawn once.
+    repeatedArrow(painter, arrows.start, arrows.vx, colour, kMarkPen, kMarkHeadLength,
+                  kMarkHeadHalfWidth);
+    repeatedArrow(painter, arrows.start, arrows.vy, colour, kMarkPen, kMarkHeadLength,
+                  kMarkHeadHalfWidth);
 }
 
 QRect ballArrowsArea(const VelocityArrows::Arrows& arrows, const QFont& font)

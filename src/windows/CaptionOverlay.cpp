@@ -106,7 +106,7 @@ void CaptionOverlay::refresh()
     }
     // A cue too long for two lines shows in pairs of lines, each for a share
     // of the cue's time in proportion to its letters.
-    const QStringList lines = wrapped(cue->text);
+    const QStringList& lines = wrappedOnce(cue->text);
     const qsizetype letters = std::max<qsizetype>(1, cue->text.size());
     const qint64 reached = (*at - cue->startMs) * letters / (cue->endMs - cue->startMs);
     qsizetype first = 0, counted = 0;
@@ -144,6 +144,16 @@ const FormulaText& CaptionOverlay::formula() const
     return *m_formula;
 }
 
+const QStringList& CaptionOverlay::wrappedOnce(const QString& text)
+{
+    if (text != m_wrappedText || m_area.width() != m_wrappedWidth || m_wrappedLines.isEmpty()) {
+        m_wrappedLines = wrapped(text);
+        m_wrappedText = text;
+        m_wrappedWidth = m_area.width();
+    }
+    return m_wrappedLines;
+}
+
 QStringList CaptionOverlay::wrapped(const QString& text) const
 {
     const qreal width = std::max(1, m_area.width() - 2 * kPaddingX);
@@ -165,6 +175,8 @@ void CaptionOverlay::showLines(const QStringList& lines)
         QLabel::hide();
         return;
     }
+    if (lines == m_lines && isVisible())
+        return;
     // Laid out in base pixels; a zoomed window shows the same lines larger.
     const QFontMetrics metrics(ZoomLayout::font(this));
     int widest = 0;
@@ -172,8 +184,6 @@ void CaptionOverlay::showLines(const QStringList& lines)
         widest = std::max(widest, int(std::ceil(formula().width(line))));
     const int width = std::min(widest + 2 * kPaddingX, m_area.width());
     const int height = int(lines.size()) * metrics.lineSpacing() + 2 * kPaddingY;
-    if (lines == m_lines && isVisible())
-        return;
     const QRect preferred(m_area.left() + (m_area.width() - width) / 2, m_area.top(), width,
                           height);
     const QRect upperHalf(m_area.topLeft(), QSize(m_area.width(), m_area.height() / 2));

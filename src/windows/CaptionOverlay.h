@@ -64,6 +64,7 @@ protected:
 private:
     const FormulaText& formula() const;
     QStringList wrapped(const QString& text) const;
+    const QStringList& wrappedOnce(const QString& text);
     void showLines(const QStringList& lines);
 
     QList<Cue> m_cues;
@@ -74,6 +75,11 @@ private:
     QTimer m_poll;
     const Cue* m_cue = nullptr;
     QStringList m_lines;
+    // The last cue's lines: the clock is polled far more often than the
+    // cue changes, and wrapping measures every word.
+    QString m_wrappedText;
+    int m_wrappedWidth = 0;
+    QStringList m_wrappedLines;
     // Made on first use: it reads the embedded face.
     mutable std::optional<FormulaText> m_formula;
 };

@@ -7,10 +7,12 @@
 #include "scene/ScenePainter.h"
 #include "scene/ZoomRule.h"
 
+#include <QBackingStore>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -29,6 +31,7 @@ SceneView::SceneView(QWidget* window, const QRect& pictureArea)
     setGeometry(QRect(QPoint(0, 0), window->size()));
     lower();
     m_scene.layers = &m_layers;
+    m_scene.movingLayers = &m_movingLayers;
     m_scene.pictureSize = pictureArea.size();
     m_scene.cannonDrawing = m_cannon.get();
     m_scene.ball = QRect(QPoint(), kBallSize);
@@ -39,7 +42,10 @@ SceneView::~SceneView() = default;
 
 double SceneView::zoom() const
 {
-    return ZoomLayout::factor(this);
+    // Asked several times on every tick; the window's layout stays the same.
+    if (!m_zoomLayout)
+        m_zoomLayout = ZoomLayout::of(this);
+    return m_zoomLayout ? m_zoomLayout->factor() : 1.0;
 }
 
 qreal SceneView::canvasRatio() const
@@ -56,9 +62,9 @@ Canvas& SceneView::canvas()
             m_image, m_pictureArea.size(), canvasRatio(), [this](const QRect& r) {
                 const qreal density = devicePixelRatioF();
                 const QPoint corner = ZoomRule::rect(m_pictureArea, zoom()).topLeft();
-                update(QRectF(r.topLeft() / density, r.size() / density)
-                           .toAlignedRect()
-                           .translated(corner));
+                updateShown(QRectF(r.topLeft() / density, r.size() / density)
+                                .toAlignedRect()
+                                .translated(corner));
             });
         m_scene.picture = &m_image;
     }
@@ -111,6 +117,13 @@ void SceneView::addLayer(Layer layer)
     updatePicture();
 }
 
+void SceneView::addMovingLayer(Layer layer, std::function<bool()> shown)
+{
+    m_movingLayers.push_back(std::move(layer));
+    m_movingShown.push_back(std::move(shown));
+    updatePicture();
+}
+
 void SceneView::updatePicture()
 {
     updateBase(m_pictureArea);
@@ -122,14 +135,62 @@ void SceneView::updatePicture(const QRegion& changed)
         updateBase(part.translated(m_pictureArea.topLeft()).intersected(m_pictureArea));
 }
 
-void SceneView::updateBase(const QRect& base)
+void SceneView::updateMoving(const QRegion& changed)
+{
+    for (const QRect& part : changed) {
+        const QRect shown =
+            shownBase(part.translated(m_pictureArea.topLeft()).intersected(m_pictureArea));
+        if (!shown.isEmpty())
+            update(shown);
+    }
+}
+
+QRect SceneView::shownBase(const QRect& base) const
 {
     if (base.isEmpty())
-        return;
+        return {};
     // A pixel more around the zoomed area: what an edge rounds to may lie
     // just beside it.
     const QRect shown = ZoomRule::rect(base, zoom());
-    update(zoom() == 1.0 ? shown : shown.adjusted(-1, -1, 1, 1));
+    return zoom() == 1.0 ? shown : shown.adjusted(-1, -1, 1, 1);
+}
+
+void SceneView::updateBase(const QRect& base)
+{
+    updateShown(shownBase(base));
+}
+
+void SceneView::updateShown(const QRect& shown)
+{
+    if (shown.isEmpty())
+        return;
+    if (!m_still.isNull())
+        m_stillChanged += shown;
+    update(shown);
+}
+
+bool SceneView::movingShown() const
+{
+    return std::any_of(m_movingShown.cbegin(), m_movingShown.cend(),
+                       [](const std::function<bool()>& shown) { return shown(); });
+}
+
+void SceneView::refreshStill()
+{
+    const QRect shown = SceneRenderer::shownPicture(m_scene, zoom());
+    const qreal density = devicePixelRatioF();
+    const QSize size = (QSizeF(shown.size()) * density).toSize();
+    if (m_still.size() != size || m_still.devicePixelRatio() != density) {
+        m_still = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_still.setDevicePixelRatio(density);
+        m_stillChanged = shown;
+    }
+    if (m_stillChanged.isEmpty())
+        return;
+    QPainter painter(&m_still);
+    painter.translate(-shown.topLeft());
+    SceneRenderer::paintStill(painter, m_scene, zoom(), m_stillChanged);
+    m_stillChanged = QRegion();
 }
 
 void SceneView::moveBall(double s, double h)
@@ -138,8 +199,9 @@ void SceneView::moveBall(double s, double h)
     m_scene.ball = SceneRenderer::ballBox(m_scene.frame, m_scene.ball.size(), s, h);
     if (m_scene.ball == before)
         return;
-    updateBase(before);
-    updateBase(m_scene.ball);
+    // The ball and the cannon are drawn over the still picture, never into it.
+    update(shownBase(before));
+    update(shownBase(m_scene.ball));
 }
 
 void SceneView::placeCannon(double h)
@@ -149,8 +211,8 @@ void SceneView::placeCannon(double h)
     m_scene.cannon = SceneRenderer::cannonBox(m_scene.ball, m_scene.cannon.size());
     if (m_scene.cannon == before)
         return;
-    updateBase(before);
-    updateBase(m_scene.cannon);
+    update(shownBase(before));
+    update(shownBase(m_scene.cannon));
 }
 
 SceneRenderer::Scene SceneView::printedScene()
@@ -158,6 +220,9 @@ SceneRenderer::Scene SceneView::printedScene()
     SceneRenderer::Scene scene = m_scene;
     scene.picture = nullptr;
     scene.strokes = &canvas();
+    // Every part drawn as it is, none copied from an image.
+    scene.still = nullptr;
+    scene.movingShown = false;
     scene.ink = palette().color(QPalette::WindowText);
     return scene;
 }
@@ -183,5 +248,25 @@ void SceneView::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     // The palette as it is now: a light or a dark desktop may change it.
     m_scene.ink = palette().color(QPalette::WindowText);
+    m_scene.still = nullptr;
+    m_scene.movingShown = movingShown();
+    // Onto another device (a grab, a print) everything is drawn afresh.
+    QPoint offset;
+    QBackingStore* store = backingStore();
+    if (!store || redirected(&offset) != store->paintDevice()) {
+        SceneRenderer::paint(painter, m_scene, zoom(), event->region());
+        return;
+    }
+    if (m_scene.movingShown) {
+        // A repaint of the whole window comes from a change the layers did
+        // not report (a new frame, a resize, an expose): all is drawn anew.
+        if (event->region().boundingRect().contains(rect()) && !m_still.isNull())
+            m_stillChanged = rect();
+        refreshStill();
+        m_scene.still = &m_still;
+    } else if (!m_still.isNull()) {
+        m_still = QImage();
+        m_stillChanged = QRegion();
+    }
     SceneRenderer::paint(painter, m_scene, zoom(), event->region());
 }

@@ -6,6 +6,7 @@
 #include "scene/SceneRenderer.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -14,6 +15,7 @@
 
 class Lesson;
 class QSvgRenderer;
+class ZoomLayout;
 
 // The scene on the window: one widget beneath every control, as large as
 // the window, that has the scene renderer paint what has changed. It keeps
@@ -45,8 +47,15 @@ public:
     using Layer = SceneRenderer::Layer;
     // Layers paint in the order they were added.
     void addLayer(Layer layer);
+    // A layer whose drawing moves on every tick, over all the others. While
+    // one is shown, the picture and the still layers are kept drawn in an
+    // image of their own, and a tick repaints from it only what moved.
+    void addMovingLayer(Layer layer, std::function<bool()> shown);
+    // What a still layer or the picture changed, in base pixels.
     void updatePicture();
     void updatePicture(const QRegion& changed);
+    // What only a moving layer changed.
+    void updateMoving(const QRegion& changed);
 
     // The ball centred on (s, h); at rest the cannon's muzzle goes with it.
     void moveBall(double s, double h);
@@ -68,11 +77,23 @@ private:
     qreal canvasRatio() const;
     double zoom() const;
     void updateBase(const QRect& base);
+    QRect shownBase(const QRect& base) const;
+    void updateShown(const QRect& shown);
+    bool movingShown() const;
+    void refreshStill();
 
     QRect m_pictureArea;
+    mutable QPointer<ZoomLayout> m_zoomLayout;
     QImage m_image;
     std::unique_ptr<Canvas> m_canvas;
     std::unique_ptr<QSvgRenderer> m_cannon;
     std::vector<Layer> m_layers;
+    std::vector<Layer> m_movingLayers;
+    std::vector<std::function<bool()>> m_movingShown;
+    // The picture with the still layers drawn over it, at the window's
+    // density; made while a moving layer is shown.
+    QImage m_still;
+    // Shown pixels of the window whose still drawing changed since.
+    QRegion m_stillChanged;
     SceneRenderer::Scene m_scene;
 };

@@ -13,6 +13,7 @@
 #include "platform/AccessibleAlert.h"
 #include "scene/SceneLabel.h"
 #include "scene/ScenePainter.h"
+#include "scene/Sprite.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -87,6 +88,12 @@ DragView::DragView(QWidget* window, ViewActions& views, Lesson& lesson, const Sc
     connect(&lesson, &Lesson::twinLanded, this, &DragView::landed);
     connect(&lesson, &Lesson::cleared, this, &DragView::cleared);
     m_scene.picture->addLayer([this](QPainter& painter) { paint(painter); });
+    m_scene.picture->addMovingLayer(
+        [this](QPainter& painter) {
+            if (const Twin* twin = current(); twin && m_action->isChecked())
+                paintBall(painter, *twin);
+        },
+        [this] { return m_action->isChecked(); });
 }
 
 void DragView::toggled(bool on)
@@ -155,9 +162,9 @@ void DragView::ticked(const TickSample& sample)
         return;
     // Only the ball's old and new places and the trail between them.
     const QRectF reach = QRectF(pointAt(twin, before), pointAt(twin, sample.time)).normalized();
-    QRegion changed = ballRect(twin, before) | ballRect(twin, sample.time);
-    changed += reach.toAlignedRect().adjusted(-kTrailPen, -kTrailPen, kTrailPen, kTrailPen);
-    m_scene.picture->updatePicture(changed);
+    m_scene.picture->updateMoving(QRegion(ballRect(twin, before)) | ballRect(twin, sample.time));
+    m_scene.picture->updatePicture(
+        reach.toAlignedRect().adjusted(-kTrailPen, -kTrailPen, kTrailPen, kTrailPen));
 }
 
 void DragView::landed()
@@ -349,12 +356,11 @@ void DragView::paint(QPainter& painter) const
         return;
     for (const Twin& twin : m_twins)
         paintTrail(painter, twin);
-    if (const Twin* twin = current())
-        paintBall(painter, *twin);
-    if (!m_rangePlace.isNull())
-        paintBox(painter, m_rangePlace, rangeText());
-    if (!m_legendPlace.isNull())
-        paintBox(painter, m_legendPlace, legend());
+    // The texts are worded only where a box is repainted.
+    if (!m_rangePlace.isNull() && touchesClip(painter, m_rangePlace))
+        OverlayPanel::paintLegend(painter, m_rangePlace, rangeText());
+    if (!m_legendPlace.isNull() && touchesClip(painter, m_legendPlace))
+        OverlayPanel::paintLegend(painter, m_legendPlace, legend());
 }
 
 void DragView::paintTrail(QPainter& painter, const Twin& twin) const
@@ -428,15 +434,14 @@ void DragView::paintBall(QPainter& painter, const Twin& twin) const
     const QSize size = m_scene.ballSize;
     const QRect inner = box.adjusted(1, 1, -1, -1);
     const qreal diameter = std::min(size.width(), size.height()) - 1;
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(ScenePainter::trailColour(twin.colourIndex));
-    painter.drawEllipse(QRectF(inner.x() + (size.width() - diameter) / 2.0,
-                               inner.y() + (size.height() - diameter) / 2.0, diameter, diameter));
-}
-
-void DragView::paintBox(QPainter& painter, const QRect& box, const QString& text) const
-{
-    if (touchesClip(painter, box))
-        OverlayPanel::paintLegend(painter, box, text);
+    const QRectF ball(inner.x() + (size.width() - diameter) / 2.0,
+                      inner.y() + (size.height() - diameter) / 2.0, diameter, diameter);
+    const QColor colour = ScenePainter::trailColour(twin.colourIndex);
+    Sprite::paint(painter, ball.adjusted(-1, -1, 1, 1),
+                  Sprite::ballKey(colour, Qt::black, diameter), [&ball, &colour](QPainter& onto) {
+                      onto.setRenderHint(QPainter::Antialiasing, true);
+                      onto.setPen(QPen(Qt::black, 1));
+                      onto.setBrush(colour);
+                      onto.drawEllipse(ball);
+                  });
 }

@@ -96,7 +96,6 @@ private:
     void paint(QPainter& painter) const;
     void paintTrail(QPainter& painter, const Twin& twin) const;
     void paintBall(QPainter& painter, const Twin& twin) const;
-    void paintBox(QPainter& painter, const QRect& box, const QString& text) const;
 
     Lesson& m_lesson;
     Scene m_scene;

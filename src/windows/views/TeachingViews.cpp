@@ -15,6 +15,7 @@
 #include "platform/ZoomLayout.h"
 #include "scene/FormulaText.h"
 #include "scene/ScenePainter.h"
+#include "scene/Sprite.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -92,11 +93,19 @@ MarkParts markParts(QPoint mark, int axisX, int groundY)
             dotArea(onAxis)};
 }
 
+// Drawn once for each colour and copied: the trail passes every mark, and
+// each tick repaints the marks it reaches.
 void paintDot(QPainter& painter, QPoint pixel, const QColor& colour)
 {
-    painter.setPen(QPen(kMarkOutline, 1.0));
-    painter.setBrush(colour);
-    painter.drawEllipse(QPointF(pixel) + QPointF(0.5, 0.5), kMarkRadius, kMarkRadius);
+    const QPointF centre = QPointF(pixel) + QPointF(0.5, 0.5);
+    const qreal reach = kMarkRadius + 1.0;
+    Sprite::paint(painter, QRectF(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)),
+                  Sprite::ballKey(colour, kMarkOutline, 2 * kMarkRadius), [&](QPainter& onto) {
+                      onto.setRenderHint(QPainter::Antialiasing, true);
+                      onto.setPen(QPen(kMarkOutline, 1.0));
+                      onto.setBrush(colour);
+                      onto.drawEllipse(centre, kMarkRadius, kMarkRadius);
+                  });
 }
 } // namespace
 
@@ -127,6 +136,12 @@ TeachingViews::TeachingViews(QWidget* window, ViewActions& views, Lesson& lesson
     m_solutionText->hide();
 
     m_scene.picture->addLayer([this](QPainter& painter) { paint(painter); });
+    m_scene.picture->addMovingLayer(
+        [this](QPainter& painter) {
+            if (const LoggedShot* current = currentShot(); current && m_drop->isChecked())
+                paintDroppedBall(painter, *current);
+        },
+        [this] { return m_drop->isChecked(); });
 }
 
 TeachingViews::~TeachingViews() = default;
@@ -147,14 +162,12 @@ void TeachingViews::ticked(const TickSample& sample)
     m_sampleTime = sample.time;
     // A tick moves the dropped ball and may add a mark; only those pixels
     // are painted again, not the whole scene a hundred times a second.
-    QRegion changed;
     if (m_drop->isChecked())
-        changed += droppedBallRect(before) | droppedBallRect(m_sampleTime);
+        m_scene.picture->updateMoving(QRegion(droppedBallRect(before)) |
+                                      droppedBallRect(m_sampleTime));
     if (m_marks->isChecked())
-        changed += marksRegion(before, sample.landed ? std::numeric_limits<double>::infinity()
-                                                     : m_sampleTime);
-    if (!changed.isEmpty())
-        m_scene.picture->updatePicture(changed);
+        m_scene.picture->updatePicture(marksRegion(
+            before, sample.landed ? std::numeric_limits<double>::infinity() : m_sampleTime));
 }
 
 QRect TeachingViews::droppedBallRect(double time) const
@@ -419,8 +432,6 @@ void TeachingViews::paint(QPainter& painter) const
             paintMarks(painter, shot, upTo, &shot == current && m_drop->isChecked());
         }
     }
-    if (current && m_drop->isChecked())
-        paintDroppedBall(painter, *current);
     paintLegend(painter);
     paintSolution(painter);
 }
@@ -479,11 +490,15 @@ void TeachingViews::paintDroppedBall(QPainter& painter, const LoggedShot& shot) 
     const QSize size = m_scene.ballSize;
     const QPoint topLeft = *centre - QPoint(size.width() / 2, size.height() / 2);
     const qreal diameter = std::min(size.width(), size.height()) - 1;
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(kDroppedBall);
-    painter.drawEllipse(QRectF(topLeft.x() + (size.width() - diameter) / 2.0,
-                               topLeft.y() + (size.height() - diameter) / 2.0, diameter, diameter));
+    const QRectF ball(topLeft.x() + (size.width() - diameter) / 2.0,
+                      topLeft.y() + (size.height() - diameter) / 2.0, diameter, diameter);
+    Sprite::paint(painter, ball.adjusted(-1, -1, 1, 1),
+                  Sprite::ballKey(kDroppedBall, Qt::black, diameter), [&ball](QPainter& onto) {
+                      onto.setRenderHint(QPainter::Antialiasing, true);
+                      onto.setPen(QPen(Qt::black, 1));
+                      onto.setBrush(kDroppedBall);
+                      onto.drawEllipse(ball);
+                  });
 }
 
 void TeachingViews::paintLegend(QPainter& painter) const

@@ -41,6 +41,8 @@ VelocityView::VelocityView(QObject* parent, ViewActions& views, Lesson& lesson, 
     connect(&lesson, &Lesson::landed, this, &VelocityView::landed);
     connect(&lesson, &Lesson::cleared, this, [this] { m_ballTime = 0.0; });
     m_scene.picture->addLayer([this](QPainter& painter) { paint(painter); });
+    m_scene.picture->addMovingLayer([this](QPainter& painter) { paintBallArrows(painter); },
+                                    [this] { return m_action->isChecked(); });
 }
 
 const LoggedShot* VelocityView::currentShot() const
@@ -84,11 +86,10 @@ void VelocityView::ticked(const TickSample& sample)
         return;
     // Only the arrows' old and new places, not the whole scene a hundred
     // times a second.
-    QRegion changed = ballArea(before) | ballArea(m_ballTime);
+    m_scene.picture->updateMoving(ballArea(before) | ballArea(m_ballTime));
     if (marksShown())
-        changed +=
-            marksArea(before, sample.landed ? std::numeric_limits<double>::infinity() : m_ballTime);
-    m_scene.picture->updatePicture(changed);
+        m_scene.picture->updatePicture(marksArea(
+            before, sample.landed ? std::numeric_limits<double>::infinity() : m_ballTime));
 }
 
 void VelocityView::landed()
@@ -97,7 +98,7 @@ void VelocityView::landed()
     const double before = m_ballTime;
     m_ballTime = m_lesson.launch().landingTime();
     if (m_action->isChecked())
-        m_scene.picture->updatePicture(ballArea(before) | ballArea(m_ballTime));
+        m_scene.picture->updateMoving(ballArea(before) | ballArea(m_ballTime));
 }
 
 QRegion VelocityView::ballArea(double time) const
@@ -141,15 +142,20 @@ void VelocityView::paint(QPainter& painter) const
                        flying ? m_ballTime : std::numeric_limits<double>::infinity());
         }
     }
-    if (current) {
-        const VelocityArrows::Arrows arrows =
-            VelocityArrows::at(*m_scene.frame, current->launch(), m_ballTime);
-        const QFont font = face(kLabelPixels);
-        if (touchesClip(painter, VelocityPainter::ballArrowsArea(arrows, font)))
-            VelocityPainter::paintBallArrows(painter, arrows,
-                                             ScenePainter::trailColour(current->colourIndex), font);
-    }
     paintLegend(painter);
+}
+
+void VelocityView::paintBallArrows(QPainter& painter) const
+{
+    const LoggedShot* current = currentShot();
+    if (!m_action->isChecked() || !current)
+        return;
+    const VelocityArrows::Arrows arrows =
+        VelocityArrows::at(*m_scene.frame, current->launch(), m_ballTime);
+    const QFont font = face(kLabelPixels);
+    if (touchesClip(painter, VelocityPainter::ballArrowsArea(arrows, font)))
+        VelocityPainter::paintBallArrows(painter, arrows,
+                                         ScenePainter::trailColour(current->colourIndex), font);
 }
 
 void VelocityView::paintMarks(QPainter& painter, const LoggedShot& shot, double upTo) const

@@ -55,6 +55,7 @@ private:
     void placeLegend();
     void repaint() const;
     void paint(QPainter& painter) const;
+    void paintBallArrows(QPainter& painter) const;
     void paintMarks(QPainter& painter, const LoggedShot& shot, double upTo) const;
     void paintLegend(QPainter& painter) const;
     std::optional<VelocityArrows::Arrows> arrowsAt(double time) const;

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+
+#include <functional>
+
+class QPainter;
+
+// Small drawings that only move from tick to tick (a ball, the cannon) are
+// drawn once into an image at the painter's scale and then copied: an
+// antialiased outline or an SVG costs far more than copying its pixels.
+namespace Sprite {
+
+// Paints what draw() paints inside bounds (the painter's coordinates) from
+// the image kept for the same key, scale and position within a device pixel.
+// Under a rotating transform, and on paper or in a PDF, it simply draws.
+void paint(QPainter& painter, const QRectF& bounds, quint64 key,
+           const std::function<void(QPainter&)>& draw);
+
+// A ball with a one-pixel outline, by its colours and diameter.
+quint64 ballKey(const QColor& fill, const QColor& outline, qreal diameter);
+// The cannon, by its drawing's size.
+quint64 cannonKey(QSizeF size);
+
+} // namespace Sprite
