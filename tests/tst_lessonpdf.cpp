@@ -319,6 +319,10 @@ void TestLessonPdf::viewsThatAreOnArePrinted()
     QVERIFY(m_print->savePdf(path));
     QTest::keyClick(m_main, Qt::Key_V);
     QCOMPARE(pageText(path, 1).count(formula), 4);
+    // Drawn as text and lines too, not copied from an image.
+    QCOMPARE(
+        run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).count(QLatin1Char('\n')),
+        2);
 }
 
 void TestLessonPdf::answerKeyLeftOutByARange()
