@@ -2,6 +2,7 @@
 #include "scene/Canvas.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 
 #include <cmath>
@@ -58,7 +59,7 @@ void Canvas::fillRect(const QRect& rect)
     // What lies beneath the whole picture need not be drawn again.
     if (target == QRect(QPoint(0, 0), size()))
         m_strokes.clear();
-    m_strokes.push_back({target, m_brush, 0, {}, {}});
+    m_strokes.push_back({target, target, m_brush, 0, {}, {}});
     draw(m_strokes.back());
 }
 
@@ -69,13 +70,13 @@ void Canvas::lineTo(QPoint point)
     // The area a wide pen can touch, caps included; a line wholly outside
     // the image or the clip costs nothing.
     const int reach = m_penWidth / 2 + 2;
-    QRect touched = QRect(from, point).normalized().adjusted(-reach, -reach, reach, reach);
-    touched = touched.intersected(QRect(QPoint(0, 0), size()));
-    if (m_clip)
-        touched = touched.intersected(*m_clip);
+    const QRect clip =
+        m_clip ? m_clip->intersected(QRect(QPoint(0, 0), size())) : QRect(QPoint(0, 0), size());
+    const QRect touched =
+        QRect(from, point).normalized().adjusted(-reach, -reach, reach, reach).intersected(clip);
     if (touched.isEmpty())
         return;
-    const Stroke stroke{touched, m_penColor, m_penWidth, from, point};
+    const Stroke stroke{touched, clip, m_penColor, m_penWidth, from, point};
     // A ball at rest draws the same dot on every tick; once is enough.
     const Stroke* last = m_strokes.empty() ? nullptr : &m_strokes.back();
     if (last && last->penWidth == stroke.penWidth && last->from == from && last->to == point &&
@@ -117,6 +118,41 @@ QImage& Canvas::pixels()
         m_pixels = QImage(m_image.bits(), m_image.width(), m_image.height(), m_image.bytesPerLine(),
                           m_image.format());
     return m_pixels;
+}
+
+void Canvas::paintStrokes(QPainter& painter) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (std::size_t i = 0; i < m_strokes.size(); ++i) {
+        const Stroke& stroke = m_strokes[i];
+        if (stroke.penWidth == 0) {
+            painter.setClipping(false);
+            painter.fillRect(stroke.area, stroke.color);
+            continue;
+        }
+        // A trail's segments follow on from each other in one colour and
+        // clip: one path, so that no seam shows between them.
+        QPainterPath path(stroke.from);
+        path.lineTo(stroke.to);
+        while (i + 1 < m_strokes.size()) {
+            const Stroke& next = m_strokes[i + 1];
+            if (next.penWidth != stroke.penWidth || next.color != stroke.color ||
+                next.clip != stroke.clip || next.from != m_strokes[i].to)
+                break;
+            path.lineTo(next.to);
+            ++i;
+        }
+        // The image's pixels cover [x, x + 1); a line through x runs along
+        // their middle.
+        path.translate(0.5, 0.5);
+        painter.setClipRect(stroke.clip);
+        painter.setPen(QPen(stroke.color, stroke.penWidth, Qt::SolidLine,
+                            stroke.penWidth > 1 ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+    }
+    painter.restore();
 }
 
 void Canvas::selectClipRect(int left, int top, int right, int bottom)

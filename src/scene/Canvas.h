@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+class QPainter;
+
 // Drawing on a retained image the way the window's drawing code expects:
 // a current position that persists between calls (lineTo draws from it and
 // moves it to the end point), a pen and a brush that stay set, and a clip
@@ -54,11 +56,16 @@ public:
     qreal ratio() const { return m_ratio; }
     // A new image at this ratio, with everything drawn so far drawn again.
     void setRatio(qreal ratio);
+    // Everything drawn since the picture was last cleared, as lines and
+    // areas in logical pixels rather than the image's pixels: for paper and
+    // PDF, sharp at any resolution. A trail is one line with round joins.
+    void paintStrokes(QPainter& painter) const;
 
 private:
     struct Stroke
     {
         QRect area; // logical: filled, or the reach of the line
+        QRect clip; // logical: what the line may touch
         QColor color;
         int penWidth = 0; // 0 fills the area
         QPoint from;

@@ -2,6 +2,7 @@
 #include "scene/SceneRenderer.h"
 
 #include "model/NumberText.h"
+#include "scene/Canvas.h"
 #include "scene/ZoomRule.h"
 
 #include <QFontMetrics>
@@ -56,6 +57,17 @@ void copyImage(QPainter& painter, const QImage& image, const QRect& shown, const
     }
 }
 
+// The picture as lines and areas, for paper and PDF.
+void paintStrokes(QPainter& painter, const Canvas& strokes, const QRect& shown, double zoom)
+{
+    painter.save();
+    painter.setClipRect(shown);
+    painter.translate(shown.topLeft());
+    painter.scale(zoom, zoom);
+    strokes.paintStrokes(painter);
+    painter.restore();
+}
+
 void paintPicture(QPainter& painter, const SceneRenderer::Scene& scene, double zoom,
                   const QRegion& dirty)
 {
@@ -67,6 +79,8 @@ void paintPicture(QPainter& painter, const SceneRenderer::Scene& scene, double z
     } else {
         if (scene.picture)
             copyImage(painter, *scene.picture, shown, dirty);
+        else if (scene.strokes)
+            paintStrokes(painter, *scene.strokes, shown, zoom);
         paintLayers(painter, scene.layers, shown, zoom, dirty);
     }
     paintLayers(painter, scene.movingLayers, shown, zoom, dirty);
@@ -168,6 +182,28 @@ QRect ballBox(const SceneGeometry::Frame& frame, QSize size, double s, double h)
 QRect cannonBox(const QRect& ballAtRest, QSize size)
 {
     return {QPoint(kCannonLeft, ballAtRest.y() - kMuzzleDrop), size};
+}
+
+QRect extent(const Scene& scene)
+{
+    QRect covered(scene.frame.paintPos, scene.pictureSize);
+    if (scene.cannonDrawing)
+        covered |= scene.cannon;
+    for (const AxisNumber& number : scene.numbers)
+        covered |= number.box;
+    return covered;
+}
+
+void paintInto(QPainter& painter, const Scene& scene, const QRectF& target)
+{
+    const QRect covered = extent(scene);
+    painter.save();
+    painter.setClipRect(target);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / covered.width(), target.height() / covered.height());
+    painter.translate(-covered.topLeft());
+    paint(painter, scene, 1.0, QRegion(covered));
+    painter.restore();
 }
 
 QRect shownPicture(const Scene& scene, double zoom)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+class Canvas;
 class QImage;
 class QPainter;
 class QRegion;
@@ -40,6 +41,9 @@ struct Scene
     // Grid, axes and trails at frame.paintPos; its device pixel ratio is the
     // window's zoom times the screen's density.
     const QImage* picture = nullptr;
+    // Without the image, the same picture drawn again as lines and areas,
+    // for paper and PDF.
+    const Canvas* strokes = nullptr;
     QSize pictureSize;
     const std::vector<Layer>* layers = nullptr;
     // What moves on every tick, drawn over the layers and under the ball.
@@ -72,5 +76,12 @@ void paint(QPainter& painter, const Scene& scene, double zoom, const QRegion& di
 void paintStill(QPainter& painter, const Scene& scene, double zoom, const QRegion& dirty);
 // Where the picture stands in the window at this zoom, in shown pixels.
 QRect shownPicture(const Scene& scene, double zoom);
+
+// What the scene covers of the window, in base pixels: the picture, the
+// cannon beside it and the axes' numbers.
+QRect extent(const Scene& scene);
+// The whole scene with extent(scene) filling target, on a page or an image
+// of any resolution.
+void paintInto(QPainter& painter, const Scene& scene, const QRectF& target);
 
 } // namespace SceneRenderer

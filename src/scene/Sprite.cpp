@@ -2,6 +2,7 @@
 #include "scene/Sprite.h"
 
 #include <QImage>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTransform>
 
@@ -35,7 +36,10 @@ void paint(QPainter& painter, const QRectF& bounds, quint64 key,
            const std::function<void(QPainter&)>& draw)
 {
     const QTransform device = painter.deviceTransform();
-    if (device.type() > QTransform::TxScale || bounds.isEmpty()) {
+    // On paper and in a PDF a drawing stays a drawing, sharp at any
+    // resolution.
+    const bool paged = dynamic_cast<const QPagedPaintDevice*>(painter.device()) != nullptr;
+    if (paged || device.type() > QTransform::TxScale || bounds.isEmpty()) {
         draw(painter);
         return;
     }

@@ -15,7 +15,7 @@ namespace Sprite {
 
 // Paints what draw() paints inside bounds (the painter's coordinates) from
 // the image kept for the same key, scale and position within a device pixel.
-// Under a rotating transform it simply draws.
+// Under a rotating transform, and on paper or in a PDF, it simply draws.
 void paint(QPainter& painter, const QRectF& bounds, quint64 key,
            const std::function<void(QPainter&)>& draw);
 

@@ -6,6 +6,7 @@
 #include "Back.h"
 #include "CaptionOverlay.h"
 #include "LandingsBeyond.h"
+#include "LessonPrint.h"
 #include "PredictionView.h"
 #include "ProjectorZoom.h"
 #include "SceneView.h"
@@ -35,6 +36,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -331,6 +333,13 @@ void TfrmMain::createDataViews()
         m_lesson->predictNext(metres);
         m_prediction->showPending(metres);
         m_teaching->keepClearChanged();
+    });
+
+    // The lesson to take home, with the picture as it is when asked for.
+    new LessonPrint(this, *m_views, [this] {
+        return LessonPages::Content{m_scene->printedScene(), m_lesson->log().shots(),
+                                    QDateTime::currentDateTime(),
+                                    QString::fromLatin1(EmbeddedFonts::kFamily)};
     });
 }
 

@@ -215,6 +215,17 @@ void SceneView::placeCannon(double h)
     update(shownBase(m_scene.cannon));
 }
 
+SceneRenderer::Scene SceneView::printedScene()
+{
+    SceneRenderer::Scene scene = m_scene;
+    scene.picture = nullptr;
+    scene.strokes = &canvas();
+    // Every part drawn as it is, none copied from an image.
+    scene.still = nullptr;
+    scene.ink = palette().color(QPalette::WindowText);
+    return scene;
+}
+
 bool SceneView::event(QEvent* event)
 {
     // On a screen of another density the picture is drawn again at the new

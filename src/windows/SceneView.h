@@ -64,6 +64,9 @@ public:
     QRect ballBox() const { return m_scene.ball; }
     QRect cannonBox() const { return m_scene.cannon; }
     const std::vector<SceneRenderer::AxisNumber>& numbers() const { return m_scene.numbers; }
+    // The scene as it is now, with every view that is on, its picture as
+    // strokes rather than the window's pixels: for paper and PDF.
+    SceneRenderer::Scene printedScene();
 
 protected:
     bool event(QEvent* event) override;

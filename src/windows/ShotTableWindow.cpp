@@ -2,6 +2,7 @@
 #include "ShotTableWindow.h"
 
 #include "ShotTableModel.h"
+#include "model/SaveProblem.h"
 #include "model/ShotTableText.h"
 #include "platform/ZoomLayout.h"
 
@@ -38,24 +39,6 @@ constexpr int kVisibleRows = 8;   // where the screen has room for them
 constexpr int kLeastRows = 3;     // on a screen without room, with a scroll bar
 constexpr int kCellMargin = 4;    // either side of a number
 constexpr int kSwatchColumn = 28; // a 16-px swatch and its margins
-
-// Why a file could not be written, in words a teacher can act on.
-QString reasonFor(const QString& path)
-{
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    if (file.isDir())
-        return QStringLiteral("Tento název už patří složce.");
-    if (!folder.exists())
-        return QStringLiteral("Složka neexistuje.");
-    if (!folder.isDir())
-        return QStringLiteral("Cesta vede přes soubor, ne přes složku.");
-    if (!folder.isWritable())
-        return QStringLiteral("Do složky nelze zapisovat: chybí oprávnění.");
-    if (file.exists() && !file.isWritable())
-        return QStringLiteral("Soubor je jen pro čtení.");
-    return QStringLiteral("Zápis se nezdařil: disk je možná plný nebo jen pro čtení.");
-}
 
 } // namespace
 
@@ -300,7 +283,7 @@ bool ShotTableWindow::saveCsv(const QString& path)
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("msgUlozeni"));
     ZoomLayout::zoomPopup(&box, m_zoom);
-    box.setInformativeText(reasonFor(path));
+    box.setInformativeText(SaveProblem::reason(path));
     box.setDetailedText(file.errorString());
     box.exec();
     return false;

@@ -8,7 +8,8 @@
 #include <algorithm>
 
 namespace {
-// Views that explain, the class's data, captions, then the screen.
+// Views that explain, the class's data, what the class takes home,
+// captions, then the screen.
 int group(ViewActions::Id id)
 {
     using Id = ViewActions::Id;
@@ -25,26 +26,29 @@ int group(ViewActions::Id id)
     case Id::PredictionByMouse:
     case Id::ShotTable:
         return 1;
-    case Id::Captions:
+    case Id::Print:
+    case Id::SavePdf:
         return 2;
+    case Id::Captions:
+        return 3;
     case Id::FitScreen:
     case Id::NextScreen:
     case Id::ZoomIn:
     case Id::ZoomOut:
     case Id::ZoomReset:
-        return 3;
+        return 4;
     }
-    return 4;
+    return 5;
 }
 
 // Object names, so that tests and tools find an action as they find a control.
 QString actionName(ViewActions::Id id)
 {
     static const char* const names[] = {
-        "actVypocet",        "actVolnyPad", "actZnacky",      "actRychlost",
-        "actMereni",         "actOdpor",    "actOdporTeleso", "actOdhad",
-        "actOdhadMysi",      "actTabulka",  "actTitulky",     "actPrizpusobit",
-        "actDalsiObrazovka", "actZvetsit",  "actZmensit",     "actPuvodniVelikost"};
+        "actVypocet", "actVolnyPad",    "actZnacky",         "actRychlost",    "actMereni",
+        "actOdpor",   "actOdporTeleso", "actOdhad",          "actOdhadMysi",   "actTabulka",
+        "actTisk",    "actUlozitPdf",   "actTitulky",        "actPrizpusobit", "actDalsiObrazovka",
+        "actZvetsit", "actZmensit",     "actPuvodniVelikost"};
     return QLatin1String(names[int(id)]);
 }
 } // namespace

@@ -31,6 +31,8 @@ public:
         Prediction,
         PredictionByMouse,
         ShotTable,
+        Print,
+        SavePdf,
         Captions,
         FitScreen,
         NextScreen,

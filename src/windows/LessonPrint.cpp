@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "LessonPrint.h"
+
+#include "ViewActions.h"
+#include "model/SaveProblem.h"
+#include "platform/ZoomLayout.h"
+#include "print/LessonPdf.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+#include <utility>
+
+LessonPrint::LessonPrint(QWidget* window, ViewActions& actions, ContentFn content)
+    : QObject(window), m_window(window), m_content(std::move(content))
+{
+    QAction* print = actions.add(ViewActions::Id::Print, QStringLiteral("Tisk…"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_P), false);
+    connect(print, &QAction::triggered, this, &LessonPrint::askForPrinter);
+    QAction* pdf = actions.add(ViewActions::Id::SavePdf, QStringLiteral("Uložit PDF…"),
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), false);
+    connect(pdf, &QAction::triggered, this, &LessonPrint::askForPdf);
+}
+
+void LessonPrint::askForPdf()
+{
+    QFileDialog dialog(m_window, QStringLiteral("Uložit PDF – Zorbalet"));
+    dialog.setObjectName(QStringLiteral("dlgUlozitPdf"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("Dokumenty PDF (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog.selectFile(QStringLiteral("vodorovny-vrh.pdf"));
+    ZoomLayout::zoomPopup(&dialog, ZoomLayout::factor(m_window));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    savePdf(dialog.selectedFiles().constFirst());
+}
+
+bool LessonPrint::savePdf(const QString& path)
+{
+    QString error;
+    if (LessonPdf::save(path, m_content(), &error))
+        return true;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Uložení se nezdařilo – Zorbalet"),
+                    QStringLiteral("PDF se nepodařilo uložit do souboru\n%1")
+                        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+                    QMessageBox::Ok, m_window);
+    box.setObjectName(QStringLiteral("msgUlozeniPdf"));
+    ZoomLayout::zoomPopup(&box, ZoomLayout::factor(m_window));
+    box.setInformativeText(SaveProblem::reason(path));
+    box.setDetailedText(error);
+    box.exec();
+    return false;
+}
+
+void LessonPrint::askForPrinter()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(QStringLiteral("Zorbalet – vodorovný vrh z výšky"));
+    // The pages are laid out on the whole sheet, with margins of their own.
+    printer.setFullPage(true);
+    QPrintDialog dialog(&printer, m_window);
+    dialog.setObjectName(QStringLiteral("dlgTisk"));
+    // The answer key comes last: a range that stops before it leaves it out.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    ZoomLayout::zoomPopup(&dialog, ZoomLayout::factor(m_window));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    print(printer);
+}
+
+void LessonPrint::print(QPrinter& printer)
+{
+    LessonPages::paint(printer, m_content());
+}
