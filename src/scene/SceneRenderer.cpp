@@ -74,15 +74,10 @@ void paintPicture(QPainter& painter, const SceneRenderer::Scene& scene, double z
     const QRect shown = SceneRenderer::shownPicture(scene, zoom);
     if (!dirty.intersects(shown))
         return;
-    if (scene.still) {
+    if (scene.still)
         copyImage(painter, *scene.still, shown, dirty);
-    } else {
-        if (scene.picture)
-            copyImage(painter, *scene.picture, shown, dirty);
-        else if (scene.strokes)
-            paintStrokes(painter, *scene.strokes, shown, zoom);
-        paintLayers(painter, scene.layers, shown, zoom, dirty);
-    }
+    else
+        SceneRenderer::paintStill(painter, scene, zoom, dirty);
     paintLayers(painter, scene.movingLayers, shown, zoom, dirty);
 }
 
@@ -218,6 +213,8 @@ void paintStill(QPainter& painter, const Scene& scene, double zoom, const QRegio
         return;
     if (scene.picture)
         copyImage(painter, *scene.picture, shown, dirty);
+    else if (scene.strokes)
+        paintStrokes(painter, *scene.strokes, shown, zoom);
     paintLayers(painter, scene.layers, shown, zoom, dirty);
 }
 
