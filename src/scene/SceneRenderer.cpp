@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 #include <QSvgRenderer>
@@ -27,6 +28,19 @@ QSize textSize(const QFontMetrics& metrics, const QString& text)
     return metrics.size(0, text);
 }
 
+// A window's repaint has the device clipped to what is dirty already. A clip
+// of the painter's own, even to the same place, is set up anew by the raster
+// engine, line by line down the whole window, at the first thing drawn.
+bool deviceClippedTo(QPainter& painter, const QRegion& region)
+{
+    const QTransform device = painter.deviceTransform();
+    if (painter.hasClipping() || device.type() > QTransform::TxTranslate)
+        return false;
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine &&
+           engine->systemClip() == region.translated(qRound(device.dx()), qRound(device.dy()));
+}
+
 void paintLayers(QPainter& painter, const std::vector<SceneRenderer::Layer>* layers,
                  const QRect& shown, double zoom, const QRegion& dirty)
 {
@@ -34,7 +48,9 @@ void paintLayers(QPainter& painter, const std::vector<SceneRenderer::Layer>* lay
         return;
     painter.save();
     // What lies elsewhere is left out by the painter's own clip.
-    painter.setClipRegion(dirty.intersected(shown));
+    const QRegion clip = dirty.intersected(shown);
+    if (clip != dirty || !deviceClippedTo(painter, dirty))
+        painter.setClipRegion(clip);
     painter.translate(shown.topLeft());
     painter.scale(zoom, zoom);
     for (const SceneRenderer::Layer& layer : *layers) {
@@ -87,8 +103,9 @@ void paintBall(QPainter& painter, const SceneRenderer::Scene& scene, double zoom
     const QRect shown = ZoomRule::rect(scene.ball, zoom);
     if (!dirty.intersects(shown))
         return;
+    // The circle stays inside its box: no clip of its own, which the raster
+    // engine would set up anew on every repaint of a flight.
     painter.save();
-    painter.setClipRect(shown);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(scene.ballColour);
@@ -104,10 +121,13 @@ void paintCannon(QPainter& painter, const SceneRenderer::Scene& scene, double zo
     const QRect shown = ZoomRule::rect(scene.cannon, zoom);
     if (!scene.cannonDrawing || !dirty.intersects(shown))
         return;
+    const QRectF drawn(shown.topLeft(), QSizeF(scene.cannon.size()) * zoom);
     painter.save();
-    painter.setClipRect(shown);
-    scene.cannonDrawing->render(&painter,
-                                QRectF(shown.topLeft(), QSizeF(scene.cannon.size()) * zoom));
+    // A clip of its own only where the zoomed drawing is larger than its box:
+    // the raster engine sets a clip up anew whenever a repaint reaches it.
+    if (!QRectF(shown).contains(drawn))
+        painter.setClipRect(shown);
+    scene.cannonDrawing->render(&painter, drawn);
     painter.restore();
 }
 

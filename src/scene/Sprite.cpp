@@ -70,9 +70,16 @@ void paint(QPainter& painter, const QRectF& bounds, quint64 key,
         kept.push_back({key, device.m11(), device.m22(), within, std::move(image)});
         found = &kept.back();
     }
-    // Back through the painter's own transform, pixel onto device pixel.
-    const QRectF target = device.inverted().mapRect(QRectF(corner, found->image.size()));
-    painter.drawImage(target, found->image);
+    // Pixel onto device pixel. Under a zoom the painter's own scale would
+    // send the image through the raster engine's slow scaling path, which may
+    // also drop or double a pixel; without the world transform only the
+    // offset into the window and the screen's density are left.
+    const QTransform world = painter.worldTransform();
+    const QTransform rest = world.inverted() * device;
+    painter.save();
+    painter.setWorldTransform(QTransform());
+    painter.drawImage(rest.inverted().mapRect(QRectF(corner, found->image.size())), found->image);
+    painter.restore();
 }
 
 quint64 ballKey(const QColor& fill, const QColor& outline, qreal diameter)

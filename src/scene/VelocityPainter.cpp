@@ -70,6 +70,8 @@ struct HeadShape
     qreal halfWidth;
     qreal devicePixel;
     QPainterPath point;
+    // Its round joins already cut into lines, so that no fill has to flatten
+    // them again.
     QPainterPath outline;
 };
 
@@ -89,7 +91,14 @@ const HeadShape& headShape(qreal length, qreal halfWidth, qreal devicePixel)
     // only the usual few are worth keeping.
     if (made.size() >= 16)
         made.erase(made.begin() + 4, made.end());
-    made.push_back({length, halfWidth, devicePixel, point, stroker.createStroke(point)});
+    // Cut at sixteen times the size, so that the lines keep to the round
+    // joins within a sixteenth of what a fill would make of them.
+    const QTransform finer = QTransform::fromScale(16, 16);
+    QPainterPath outline;
+    outline.setFillRule(Qt::WindingFill);
+    for (const QPolygonF& part : stroker.createStroke(point).toSubpathPolygons(finer))
+        outline.addPolygon(finer.inverted().map(part));
+    made.push_back({length, halfWidth, devicePixel, point, outline});
     return made.back();
 }
 
