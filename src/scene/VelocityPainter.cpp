@@ -7,7 +7,6 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPainterPathStroker>
 #include <QPolygonF>
 #include <QStaticText>
 
@@ -59,21 +58,40 @@ void fillBar(QPainter& painter, QPointF from, QPointF to, qreal width, const QCo
     painter.fillPath(bar, colour);
 }
 
-// A head's filled point and its round-joined outline, pointing along +x with
-// the tip at the origin. The outline reaches half a device pixel past the
-// tip, and filled over the point it keeps the point's colour up to the tip
-// once antialiased, at any zoom. A head only turns and moves from arrow to
-// arrow, so each shape is outlined once.
+// A head's point grown by 0.6 of a device pixel all round, its corners
+// rounded, pointing along +x with the tip at the origin: filled once, it
+// keeps the point's colour up to the tip once antialiased, at any zoom. A
+// head only turns and moves from arrow to arrow, so each shape is made once.
 struct HeadShape
 {
     qreal length;
     qreal halfWidth;
     qreal devicePixel;
-    QPainterPath point;
-    // Its round joins already cut into lines, so that no fill has to flatten
-    // them again.
-    QPainterPath outline;
+    QPainterPath area;
 };
+
+// A convex outline grown by radius: each edge moved out along its normal,
+// each corner an arc between the two, cut into lines of a few degrees.
+QPolygonF grown(const QPolygonF& corners, qreal radius)
+{
+    constexpr int kArcSteps = 12;
+    QPolygonF outline;
+    const qsizetype n = corners.size();
+    const auto outward = [&](qsizetype i) { // the normal of the edge from corner i
+        const QPointF d = corners[(i + 1) % n] - corners[i];
+        return std::atan2(d.x(), -d.y());
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const qreal from = outward((i + n - 1) % n);
+        // The short way round, less than half a turn at a convex corner.
+        const qreal turn = std::remainder(outward(i) - from, 2 * M_PI);
+        for (int step = 0; step <= kArcSteps; ++step) {
+            const qreal angle = from + turn * step / kArcSteps;
+            outline.append(corners[i] + radius * QPointF(std::cos(angle), std::sin(angle)));
+        }
+    }
+    return outline;
+}
 
 const HeadShape& headShape(qreal length, qreal halfWidth, qreal devicePixel)
 {
@@ -81,24 +99,17 @@ const HeadShape& headShape(qreal length, qreal halfWidth, qreal devicePixel)
     for (const HeadShape& head : made)
         if (head.length == length && head.halfWidth == halfWidth && head.devicePixel == devicePixel)
             return head;
-    QPainterPath point;
-    point.addPolygon(
-        QPolygonF({QPointF(0, 0), QPointF(-length, halfWidth), QPointF(-length, -halfWidth)}));
-    point.closeSubpath();
-    QPainterPathStroker stroker(
-        QPen(Qt::black, devicePixel, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // Counter-clockwise on the screen, so that every normal points out.
+    const QPolygonF point(
+        {QPointF(0, 0), QPointF(-length, -halfWidth), QPointF(-length, halfWidth)});
+    QPainterPath area;
+    area.addPolygon(grown(point, devicePixel * 0.6));
+    area.closeSubpath();
     // Short arrows near the top of a flight make heads of many lengths;
     // only the usual few are worth keeping.
     if (made.size() >= 16)
         made.erase(made.begin() + 4, made.end());
-    // Cut at sixteen times the size, so that the lines keep to the round
-    // joins within a sixteenth of what a fill would make of them.
-    const QTransform finer = QTransform::fromScale(16, 16);
-    QPainterPath outline;
-    outline.setFillRule(Qt::WindingFill);
-    for (const QPolygonF& part : stroker.createStroke(point).toSubpathPolygons(finer))
-        outline.addPolygon(finer.inverted().map(part));
-    made.push_back({length, halfWidth, devicePixel, point, outline});
+    made.push_back({length, halfWidth, devicePixel, area});
     return made.back();
 }
 
@@ -120,8 +131,7 @@ void arrow(QPainter& painter, QPointF from, QPointF to, const QColor& colour, qr
     const qreal devicePixel = 1.0 / std::max(1e-6, painter.worldTransform().m11());
     const QTransform turn(along.x(), along.y(), -along.y(), along.x(), to.x(), to.y());
     const HeadShape& shape = headShape(head, half, devicePixel);
-    painter.fillPath(turn.map(shape.point), colour);
-    painter.fillPath(turn.map(shape.outline), colour);
+    painter.fillPath(turn.map(shape.area), colour);
 }
 
 // An arrow whose shape comes back tick after tick (g, and vₓ without air)
