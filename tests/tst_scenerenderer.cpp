@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <QSvgRenderer>
 #include <QTest>
 
 namespace {
@@ -66,6 +67,8 @@ private slots:
     void everyPartInItsBox();
     void layersStayOnThePicture();
     void onlyWhatChangedIsPainted();
+    void cannonRepaintedWherePartsOfItAre_data();
+    void cannonRepaintedWherePartsOfItAre();
 };
 
 void TestSceneRenderer::everyPartInItsBox_data()
@@ -152,6 +155,64 @@ void TestSceneRenderer::onlyWhatChangedIsPainted()
     QCOMPARE(shown.pixel(scene.ball.topLeft()), kPicture);
     QCOMPARE(shown.pixel(scene.ball.topLeft() - QPoint(1, 1)), kWindow);
     QCOMPARE(shown.pixel(kPictureArea.center()), kWindow);
+}
+
+void TestSceneRenderer::cannonRepaintedWherePartsOfItAre_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("1×") << 1.0;
+    QTest::newRow("zoomed 1,8") << 1.8;
+    QTest::newRow("zoomed 3,6") << 3.6;
+}
+
+// A barrel reaching past the drawing's edge and a wheel, filled as the
+// cannon's shapes are, with room around them: each small repaint anywhere in and around the
+// cannon's box comes out as the whole scene drawn at once, whether it touches the drawing or only
+// the room beside it.
+void TestSceneRenderer::cannonRepaintedWherePartsOfItAre()
+{
+    QFETCH(double, zoom);
+    QSvgRenderer drawing(QByteArrayLiteral(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 24" width="40" height="24">)"
+        R"(<polygon points="14,3.3 41.5,3.9 41.5,8.1 14,8.7" fill="#B8860B"/>)"
+        R"(<polygon points="9.3,9.5 14.7,9.5 18.5,13.3 18.5,18.7 14.7,22.5 9.3,22.5 )"
+        R"(5.5,18.7 5.5,13.3" fill="#8B4513"/></svg>)"));
+    QVERIFY(drawing.isValid());
+    const QImage picture = pictureAt(zoom);
+    SceneRenderer::Scene scene = sceneOver(picture, 0.0, 4.0);
+    scene.cannonDrawing = &drawing;
+    scene.cannon = SceneRenderer::cannonBox(scene.ball, QSize(40, 24));
+    const QSize size = ZoomRule::rect(QRect(QPoint(0, 0), kWindowSize), zoom).size();
+    QImage whole(size, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(kWindow);
+    {
+        QPainter painter(&whole);
+        SceneRenderer::paint(painter, scene, zoom, QRegion(whole.rect()));
+    }
+    const QRect box = ZoomRule::rect(scene.cannon, zoom);
+    const auto wheel = [&whole, &box] {
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (whole.pixel(x, y) == qRgb(0x8B, 0x45, 0x13))
+                    return true;
+        return false;
+    };
+    QVERIFY(wheel());
+    constexpr int kTile = 3;
+    for (int y = box.top() - kTile; y <= box.bottom() + kTile; y += kTile)
+        for (int x = box.left() - kTile; x <= box.right() + kTile; x += kTile) {
+            const QRect tile(x, y, kTile, kTile);
+            QImage repainted = whole;
+            {
+                QPainter painter(&repainted);
+                // The window's own background first, as a widget's repaint.
+                painter.fillRect(tile, QColor(kWindow));
+                painter.setClipRect(tile);
+                SceneRenderer::paint(painter, scene, zoom, QRegion(tile));
+            }
+            QVERIFY2(repainted == whole,
+                     qPrintable(QStringLiteral("tile at %1, %2").arg(x).arg(y)));
+        }
 }
 
 QTEST_MAIN(TestSceneRenderer)

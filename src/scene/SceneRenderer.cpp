@@ -3,6 +3,7 @@
 
 #include "model/NumberText.h"
 #include "scene/Canvas.h"
+#include "scene/CoveredPixels.h"
 #include "scene/ZoomRule.h"
 
 #include <QFontMetrics>
@@ -115,19 +116,53 @@ void paintBall(QPainter& painter, const SceneRenderer::Scene& scene, double zoom
     painter.restore();
 }
 
+// The cannon inside its box, clipped to it only where the zoomed drawing is
+// larger: the raster engine sets a clip up anew whenever a repaint reaches it.
+void drawCannon(QPainter& painter, QSvgRenderer& drawing, const QRect& shown, QSizeF size)
+{
+    const QRectF drawn(shown.topLeft(), size);
+    if (!QRectF(shown).contains(drawn))
+        painter.setClipRect(shown, Qt::IntersectClip);
+    drawing.render(&painter, drawn);
+}
+
+// The pixels the cannon covers, from its box's top left, for the drawing at
+// one size: the dropped ball falls through the cannon's box beside the
+// barrel on every tick, and the drawing is many shapes.
+const QRegion& cannonPixels(QSvgRenderer& drawing, const QRect& shown, QSizeF size)
+{
+    struct Kept
+    {
+        QSvgRenderer* drawing = nullptr;
+        QSize box;
+        QSizeF size;
+        QRegion pixels;
+    };
+    static Kept kept;
+    if (kept.drawing != &drawing || kept.box != shown.size() || kept.size != size) {
+        constexpr int kRoom = 4; // for anything drawn past the drawing's own edge
+        const QRect box(QPoint(0, 0), shown.size());
+        kept = {&drawing, shown.size(), size,
+                CoveredPixels::of(box.size() + QSize(2 * kRoom, 2 * kRoom), [&](QPainter& onto) {
+                    onto.translate(kRoom, kRoom);
+                    drawCannon(onto, drawing, box, size);
+                }).translated(-kRoom, -kRoom)};
+    }
+    return kept.pixels;
+}
+
 void paintCannon(QPainter& painter, const SceneRenderer::Scene& scene, double zoom,
                  const QRegion& dirty)
 {
     const QRect shown = ZoomRule::rect(scene.cannon, zoom);
     if (!scene.cannonDrawing || !dirty.intersects(shown))
         return;
-    const QRectF drawn(shown.topLeft(), QSizeF(scene.cannon.size()) * zoom);
+    const QSizeF size = QSizeF(scene.cannon.size()) * zoom;
+    if (CoveredPixels::missed(painter, shown, cannonPixels(*scene.cannonDrawing, shown, size),
+                              dirty))
+        return;
     painter.save();
-    // A clip of its own only where the zoomed drawing is larger than its box:
-    // the raster engine sets a clip up anew whenever a repaint reaches it.
-    if (!QRectF(shown).contains(drawn))
-        painter.setClipRect(shown);
-    scene.cannonDrawing->render(&painter, drawn);
+    drawCannon(painter, *scene.cannonDrawing, shown, size);
     painter.restore();
 }
 
