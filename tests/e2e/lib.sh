@@ -41,6 +41,11 @@ e2e_fail() {
     exit 1
 }
 e2e_ok() { printf '%s: ok: %s\n' "${0##*/}" "$*"; }
+# Exit code 77 tells ctest that the test was skipped.
+e2e_skip() {
+    e2e_log "skipped: $*"
+    exit 77
+}
 
 # Stops one process we started: politely, then for good if it lingers.
 e2e_stop() {

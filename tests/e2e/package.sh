@@ -16,15 +16,9 @@ build=${1:-}
     e2e_fail "usage: ${0##*/} BUILD_DIR (a configured build with CPackConfig.cmake)"
 build=$(cd "$build" && pwd)
 
-# Exit code 77 tells ctest that the test was skipped.
-skip() {
-    e2e_log "skipped: $*"
-    exit 77
-}
-
 root=()
 if ((EUID != 0)); then
-    sudo -n true 2>/dev/null || skip "installing a package needs root or sudo without a password"
+    sudo -n true 2>/dev/null || e2e_skip "installing a package needs root or sudo without a password"
     root=(sudo -n)
 fi
 as_root() { "${root[@]}" env DEBIAN_FRONTEND=noninteractive "$@"; }
@@ -71,7 +65,7 @@ if ! package_absent; then
         e2e_log "removing the package that an earlier run left installed"
         dpkg_waiting dpkg -r zorbalet >/dev/null
     else
-        skip "a zorbalet package is installed already (dpkg -r zorbalet removes it)"
+        e2e_skip "a zorbalet package is installed already (dpkg -r zorbalet removes it)"
     fi
 fi
 installed_packages >"$E2E_TMP/before"

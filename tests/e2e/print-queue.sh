@@ -15,21 +15,15 @@
 # the test is skipped)
 source "$(dirname "$0")/lib.sh"
 
-# Exit code 77 tells ctest that the test was skipped.
-skip() {
-    e2e_log "skipped: $*"
-    exit 77
-}
-
 # lpadmin and cupsd live in sbin, which a user's PATH may leave out.
 PATH=$PATH:/usr/sbin:/sbin
 for tool in cupsd lpadmin lpstat pdfinfo pdftotext; do
-    command -v "$tool" >/dev/null || skip "no $tool: tools/install-deps test installs it"
+    command -v "$tool" >/dev/null || e2e_skip "no $tool: tools/install-deps test installs it"
 done
 # The driver's one filter, from where the scheduler looks for filters.
-[[ -x /usr/lib/cups/filter/pdftopdf ]] || skip "no pdftopdf: tools/install-deps test installs it"
+[[ -x /usr/lib/cups/filter/pdftopdf ]] || e2e_skip "no pdftopdf: tools/install-deps test installs it"
 # The scheduler runs its filters as lp and needs root to become lp.
-((EUID == 0)) || skip "the scheduler needs root to run its filters as lp"
+((EUID == 0)) || e2e_skip "the scheduler needs root to run its filters as lp"
 
 queue=zorbalet-test
 cups=$E2E_TMP/cups
