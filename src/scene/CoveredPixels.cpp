@@ -39,15 +39,18 @@ QRegion of(QSize size, const std::function<void(QPainter&)>& draw)
     return covered;
 }
 
-bool missed(const QPainter& painter, const QRect& box, const QRegion& covered, const QRegion& dirty)
+std::optional<QPoint> wholePixelOffset(const QPainter& painter)
 {
-    // Only where the drawing falls on the device's pixels exactly as on the
-    // image's: moved by whole pixels, never scaled.
     const QTransform device = painter.deviceTransform();
     if (device.type() > QTransform::TxTranslate || device.dx() != std::round(device.dx()) ||
         device.dy() != std::round(device.dy()))
-        return false;
-    return !dirty.intersects(covered.translated(box.topLeft()));
+        return std::nullopt;
+    return QPoint(int(device.dx()), int(device.dy()));
+}
+
+bool missed(const QPainter& painter, const QRect& box, const QRegion& covered, const QRegion& dirty)
+{
+    return wholePixelOffset(painter) && !dirty.intersects(covered.translated(box.topLeft()));
 }
 
 } // namespace CoveredPixels

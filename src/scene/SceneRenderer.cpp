@@ -34,12 +34,10 @@ QSize textSize(const QFontMetrics& metrics, const QString& text)
 // engine, line by line down the whole window, at the first thing drawn.
 bool deviceClippedTo(QPainter& painter, const QRegion& region)
 {
-    const QTransform device = painter.deviceTransform();
-    if (painter.hasClipping() || device.type() > QTransform::TxTranslate)
-        return false;
+    const std::optional<QPoint> offset = CoveredPixels::wholePixelOffset(painter);
     const QPaintEngine* engine = painter.paintEngine();
-    return engine &&
-           engine->systemClip() == region.translated(qRound(device.dx()), qRound(device.dy()));
+    return !painter.hasClipping() && offset && engine &&
+           engine->systemClip() == region.translated(*offset);
 }
 
 void paintLayers(QPainter& painter, const std::vector<SceneRenderer::Layer>* layers,
