@@ -14,8 +14,11 @@
 #include "Main.h"
 #include "WindowTestMain.h"
 #include "lesson/Lesson.h"
+#include "scene/Canvas.h"
 #include "scene/ScenePainter.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -550,15 +553,23 @@ std::optional<QString> Run::check() const
 
 std::optional<QString> Run::checkTrails(const QRect& area) const
 {
-    const QImage& image = controlsOf(*m_window).scene->canvasImage();
-    // Read straight from the lines, which only a 32-bit picture allows.
-    if (image.format() != QImage::Format_RGB32)
-        return QString("the picture has format %1").arg(image.format());
-    const QRect inside = area.intersected(image.rect());
+    const Canvas& canvas = controlsOf(*m_window).scene->canvas();
+    const QRect inside = area.intersected(QRect(QPoint(0, 0), canvas.size()));
+    if (inside.isEmpty())
+        return std::nullopt;
+    // Only the part to check, drawn from the picture's own lines on every
+    // tick; at 1× one logical pixel is one pixel.
+    QImage image(inside.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.translate(-inside.topLeft());
+        canvas.paintPixels(painter, QRegion(inside));
+    }
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y - inside.top()));
         for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QRgb pixel = line[x] | 0xFF000000u;
+            const QRgb pixel = line[x - inside.left()] | 0xFF000000u;
             const auto colour = std::find(kTrail.begin(), kTrail.end(), pixel);
             if (colour == kTrail.end())
                 continue;

@@ -2,6 +2,7 @@
 // The scene drawn by hand onto a plain image, with no window: every part
 // lands in its box at any zoom, the views stay on the picture, and a repaint
 // of one part leaves the rest alone.
+#include "PlainPicture.h"
 #include "scene/SceneRenderer.h"
 #include "scene/ZoomRule.h"
 
@@ -28,17 +29,13 @@ SceneGeometry::Frame frame()
 }
 
 // The retained picture at the zoom's ratio, all one colour.
-QImage pictureAt(double zoom)
+Canvas pictureAt(double zoom)
 {
-    QImage picture(ZoomRule::rect(QRect(QPoint(0, 0), kPictureArea.size()), zoom).size(),
-                   QImage::Format_RGB32);
-    picture.fill(kPicture);
-    picture.setDevicePixelRatio(zoom);
-    return picture;
+    return plainPicture(kPictureArea.size(), zoom, QColor(kPicture));
 }
 
 // The scene over that picture, with the ball centred on (s, h).
-SceneRenderer::Scene sceneOver(const QImage& picture, double s, double h)
+SceneRenderer::Scene sceneOver(const Canvas& picture, double s, double h)
 {
     SceneRenderer::Scene scene;
     scene.frame = frame();
@@ -82,7 +79,7 @@ void TestSceneRenderer::everyPartInItsBox_data()
 void TestSceneRenderer::everyPartInItsBox()
 {
     QFETCH(double, zoom);
-    const QImage picture = pictureAt(zoom);
+    const Canvas picture = pictureAt(zoom);
     SceneRenderer::Scene scene = sceneOver(picture, 250.0, 5.0);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(19);
@@ -118,7 +115,7 @@ void TestSceneRenderer::everyPartInItsBox()
 
 void TestSceneRenderer::layersStayOnThePicture()
 {
-    const QImage picture = pictureAt(2.0);
+    const Canvas picture = pictureAt(2.0);
     std::vector<SceneRenderer::Layer> layers{[](QPainter& painter) {
         // Far larger than the picture, in its base pixels.
         painter.fillRect(QRect(-500, -500, 3000, 3000), QColor(kLayer));
@@ -142,7 +139,7 @@ void TestSceneRenderer::layersStayOnThePicture()
 
 void TestSceneRenderer::onlyWhatChangedIsPainted()
 {
-    const QImage picture = pictureAt(1.0);
+    const Canvas picture = pictureAt(1.0);
     const SceneRenderer::Scene scene = sceneOver(picture, 100.0, 3.0);
     QImage shown(kWindowSize, QImage::Format_RGB32);
     shown.fill(kWindow);
@@ -178,7 +175,7 @@ void TestSceneRenderer::cannonRepaintedWherePartsOfItAre()
         R"(<polygon points="9.3,9.5 14.7,9.5 18.5,13.3 18.5,18.7 14.7,22.5 9.3,22.5 )"
         R"(5.5,18.7 5.5,13.3" fill="#8B4513"/></svg>)"));
     QVERIFY(drawing.isValid());
-    const QImage picture = pictureAt(zoom);
+    const Canvas picture = pictureAt(zoom);
     SceneRenderer::Scene scene = sceneOver(picture, 0.0, 4.0);
     scene.cannonDrawing = &drawing;
     scene.cannon = SceneRenderer::cannonBox(scene.ball, QSize(40, 24));

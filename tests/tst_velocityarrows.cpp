@@ -3,6 +3,7 @@
 // each tip lies where the one mapping puts the ball's position plus τ·v
 // (g's at its own scale), at 1× and zoomed.
 #include "FlightLaunch.h"
+#include "PlainPicture.h"
 #include "model/VelocityArrows.h"
 #include "scene/SceneRenderer.h"
 #include "scene/VelocityPainter.h"
@@ -36,10 +37,7 @@ SceneGeometry::Frame frame()
 // The window at the zoom with the ball at time t and its arrows.
 QImage render(const FlightModel& flight, double time, double zoom)
 {
-    QImage picture(ZoomRule::rect(QRect(QPoint(0, 0), kPictureArea.size()), zoom).size(),
-                   QImage::Format_RGB32);
-    picture.fill(kPicture);
-    picture.setDevicePixelRatio(zoom);
+    const Canvas picture = plainPicture(kPictureArea.size(), zoom, QColor(kPicture));
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(14);
     std::vector<SceneRenderer::Layer> layers{[&](QPainter& painter) {

@@ -8,22 +8,20 @@
 #include <cmath>
 #include <utility>
 
-Canvas::Canvas(QImage& image, QSize logicalSize, qreal ratio, ChangedFn changed)
-    : m_image(image), m_size(logicalSize), m_ratio(ratio), m_changed(std::move(changed))
-{
-    newImage();
-}
+Canvas::Canvas(QSize logicalSize, qreal ratio, ChangedFn changed)
+    : m_size(logicalSize), m_ratio(ratio), m_changed(std::move(changed))
+{}
 
 Canvas::Canvas(QImage& image, ChangedFn changed)
-    : m_image(image), m_size(image.deviceIndependentSize().toSize()),
+    : m_image(&image), m_size(image.deviceIndependentSize().toSize()),
       m_ratio(image.devicePixelRatio()), m_changed(std::move(changed))
 {}
 
 void Canvas::newImage()
 {
-    m_image = QImage(deviceRect(QRect(QPoint(0, 0), m_size)).size(), QImage::Format_RGB32);
-    m_image.setDevicePixelRatio(m_ratio);
-    m_image.fill(Qt::white);
+    *m_image = QImage(deviceRect(QRect(QPoint(0, 0), m_size)).size(), QImage::Format_RGB32);
+    m_image->setDevicePixelRatio(m_ratio);
+    m_image->fill(Qt::white);
 }
 
 void Canvas::setRatio(qreal ratio)
@@ -31,10 +29,13 @@ void Canvas::setRatio(qreal ratio)
     if (ratio == m_ratio)
         return;
     m_ratio = ratio;
-    newImage();
-    for (const Stroke& stroke : m_strokes)
-        draw(stroke);
-    m_changed(m_image.rect());
+    if (m_image) {
+        newImage();
+        QPainter painter(&pixels());
+        for (const Stroke& stroke : m_strokes)
+            paint(painter, stroke);
+    }
+    m_changed(deviceRect(QRect(QPoint(0, 0), m_size)));
 }
 
 int Canvas::device(int logical) const
@@ -57,10 +58,11 @@ void Canvas::fillRect(const QRect& rect)
     if (target.isEmpty())
         return;
     // What lies beneath the whole picture need not be drawn again.
-    if (target == QRect(QPoint(0, 0), size()))
+    if (target == QRect(QPoint(0, 0), size())) {
         m_strokes.clear();
-    m_strokes.push_back({target, target, m_brush, 0, {}, {}});
-    draw(m_strokes.back());
+        m_chunks.clear();
+    }
+    add({target, target, m_brush, 0, {}, {}});
 }
 
 void Canvas::lineTo(QPoint point)
@@ -82,29 +84,112 @@ void Canvas::lineTo(QPoint point)
     if (last && last->penWidth == stroke.penWidth && last->from == from && last->to == point &&
         last->area == touched && last->color == stroke.color)
         return;
-    m_strokes.push_back(stroke);
-    draw(stroke);
+    add(stroke);
 }
 
-void Canvas::draw(const Stroke& stroke)
+void Canvas::add(const Stroke& stroke)
+{
+    if (m_strokes.size() % kChunk == 0)
+        m_chunks.push_back(stroke.area);
+    else
+        m_chunks.back() |= stroke.area;
+    m_strokes.push_back(stroke);
+    if (m_image) {
+        QPainter painter(&pixels());
+        paint(painter, stroke);
+    }
+    m_changed(deviceRect(stroke.area));
+}
+
+void Canvas::paint(QPainter& painter, const Stroke& stroke) const
 {
     const QRect area = deviceRect(stroke.area);
-    QPainter painter(&pixels());
     if (stroke.penWidth == 0) {
         painter.fillRect(area, stroke.color);
-    } else {
-        painter.setClipRect(area);
-        // A one-pixel pen leaves out the end point, as thin lines always have
-        // here; wide pens are round at their ends and joins.
-        const int width = std::max(1, device(stroke.penWidth));
-        QPen pen(stroke.color, width, Qt::SolidLine,
-                 stroke.penWidth > 1 ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin);
-        painter.setPen(pen);
-        painter.drawLine(QPoint(device(stroke.from.x()), device(stroke.from.y())),
-                         QPoint(device(stroke.to.x()), device(stroke.to.y())));
+        return;
     }
-    painter.end();
-    m_changed(area);
+    // A one-pixel pen leaves out the end point, as thin lines always have
+    // here; wide pens are round at their ends and joins.
+    const int width = std::max(1, device(stroke.penWidth));
+    QPen pen(stroke.color, width, Qt::SolidLine, stroke.penWidth > 1 ? Qt::RoundCap : Qt::FlatCap,
+             Qt::RoundJoin);
+    painter.setPen(pen);
+    const QPoint from(device(stroke.from.x()), device(stroke.from.y()));
+    const QPoint to(device(stroke.to.x()), device(stroke.to.y()));
+    // Setting a clip costs more than the line; most lines lie well inside
+    // theirs, and then it would take nothing away.
+    const int reach = width / 2 + 2;
+    if (area.contains(QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach))) {
+        painter.drawLine(from, to);
+        return;
+    }
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.drawLine(from, to);
+    painter.restore();
+}
+
+void Canvas::keepImage(bool keep)
+{
+    if (keep == (m_image == &m_kept) || (keep && m_image))
+        return;
+    if (!keep) {
+        m_image = nullptr;
+        m_kept = QImage();
+        m_pixels = QImage();
+        return;
+    }
+    m_image = &m_kept;
+    newImage();
+    QPainter painter(&pixels());
+    for (const Stroke& stroke : m_strokes)
+        paint(painter, stroke);
+}
+
+void Canvas::paintPixels(QPainter& painter, const QRegion& area) const
+{
+    if (area.isEmpty())
+        return;
+    if (m_image) {
+        // Its pixels without its ratio: one image pixel to one device pixel.
+        const QImage pixels(m_image->constBits(), m_image->width(), m_image->height(),
+                            m_image->bytesPerLine(), m_image->format());
+        for (const QRect& part : area)
+            painter.drawImage(part.topLeft(), pixels, part);
+        return;
+    }
+    // The chunks are in logical pixels; a logical rectangle a pixel larger
+    // than the area's bounds holds every stroke that may reach into it.
+    const QRect bounds = area.boundingRect();
+    const QRect logical(QPoint(int(std::floor(bounds.left() / m_ratio)) - 1,
+                               int(std::floor(bounds.top() / m_ratio)) - 1),
+                        QPoint(int(std::ceil((bounds.right() + 1) / m_ratio)) + 1,
+                               int(std::ceil((bounds.bottom() + 1) / m_ratio)) + 1));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    for (std::size_t chunk = 0; chunk < m_chunks.size(); ++chunk) {
+        if (!m_chunks[chunk].intersects(logical))
+            continue;
+        const std::size_t end = std::min(m_strokes.size(), (chunk + 1) * kChunk);
+        for (std::size_t i = chunk * kChunk; i < end; ++i) {
+            if (area.intersects(deviceRect(m_strokes[i].area)))
+                paint(painter, m_strokes[i]);
+        }
+    }
+    painter.restore();
+}
+
+QImage Canvas::image() const
+{
+    QImage image(deviceRect(QRect(QPoint(0, 0), m_size)).size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        paintPixels(painter, QRegion(image.rect()));
+    }
+    image.setDevicePixelRatio(m_ratio);
+    return image;
 }
 
 QImage& Canvas::pixels()
@@ -113,10 +198,11 @@ QImage& Canvas::pixels()
     // its pixels directly keeps every rounding here. The view onto them is
     // kept, and with it the paint engine a painter on it needs: a tick draws
     // a stroke a hundred times a second.
-    if (m_pixels.constBits() != m_image.constBits() || m_pixels.size() != m_image.size() ||
-        m_pixels.bytesPerLine() != m_image.bytesPerLine() || m_pixels.format() != m_image.format())
-        m_pixels = QImage(m_image.bits(), m_image.width(), m_image.height(), m_image.bytesPerLine(),
-                          m_image.format());
+    QImage& image = *m_image;
+    if (m_pixels.constBits() != image.constBits() || m_pixels.size() != image.size() ||
+        m_pixels.bytesPerLine() != image.bytesPerLine() || m_pixels.format() != image.format())
+        m_pixels = QImage(image.bits(), image.width(), image.height(), image.bytesPerLine(),
+                          image.format());
     return m_pixels;
 }
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 
 #include <functional>
 #include <optional>
@@ -24,6 +25,11 @@ class QPainter;
 // pixels, so a 1-px line is equally thick wherever it lies. The canvas keeps
 // what it has drawn since it was last cleared, so that a new ratio draws the
 // same picture again at full resolution.
+//
+// A canvas without an image holds only that list and draws from it, pixel
+// for pixel as the image would hold them, wherever a painter asks: the window
+// repaints a few small parts at a time, and an image of the whole picture
+// would cost its size in memory, 3,6² times as much on a 4K panel.
 class Canvas
 {
 public:
@@ -31,8 +37,9 @@ public:
     // so that the owner repaints just that.
     using ChangedFn = std::function<void(const QRect&)>;
 
-    // The image becomes logicalSize × ratio device pixels.
-    Canvas(QImage& image, QSize logicalSize, qreal ratio, ChangedFn changed);
+    // Keeps what is drawn, for paintPixels, at ratio device pixels to one
+    // logical pixel.
+    Canvas(QSize logicalSize, qreal ratio, ChangedFn changed);
     // Draws on the image as it is, at its own device pixel ratio.
     Canvas(QImage& image, ChangedFn changed);
 
@@ -54,8 +61,20 @@ public:
     // In logical pixels.
     QSize size() const { return m_size; }
     qreal ratio() const { return m_ratio; }
-    // A new image at this ratio, with everything drawn so far drawn again.
+    // Everything drawn so far at this ratio: a new image, or from now on in
+    // paintPixels.
     void setRatio(qreal ratio);
+    // What has been drawn inside area (device pixels of the picture), as the
+    // image would hold it. The painter's unit is one device pixel, its
+    // origin the picture's top left corner.
+    void paintPixels(QPainter& painter, const QRegion& area) const;
+    // The whole picture as an image, at the canvas's ratio.
+    QImage image() const;
+    // While kept, a canvas without an image of its own holds one all the
+    // same and paintPixels copies from it: for while the window repaints
+    // under moving drawings on every tick.
+    void keepImage(bool keep);
+    bool hasImage() const { return m_image != nullptr; }
     // Everything drawn since the picture was last cleared, as lines and
     // areas in logical pixels rather than the image's pixels: for paper and
     // PDF, sharp at any resolution. A trail is one line with round joins.
@@ -72,14 +91,16 @@ private:
         QPoint to;
     };
 
-    void draw(const Stroke& stroke);
+    void add(const Stroke& stroke);
+    void paint(QPainter& painter, const Stroke& stroke) const;
     int device(int logical) const;
     QRect deviceRect(const QRect& logical) const;
     void newImage();
 
     QImage& pixels();
 
-    QImage& m_image;
+    QImage* m_image = nullptr;
+    QImage m_kept;
     QImage m_pixels;
     QSize m_size;
     qreal m_ratio;
@@ -90,4 +111,8 @@ private:
     QPoint m_pos;
     std::optional<QRect> m_clip;
     std::vector<Stroke> m_strokes; // since the image was last filled whole
+    // What each run of kChunk strokes reaches, in logical pixels: a repaint
+    // looks only into the runs it touches.
+    static constexpr std::size_t kChunk = 32;
+    std::vector<QRect> m_chunks;
 };

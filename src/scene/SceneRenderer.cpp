@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QSvgRenderer>
+#include <QTransform>
 
 #include <algorithm>
 
@@ -70,6 +71,36 @@ void copyImage(QPainter& painter, const QImage& image, const QRect& shown, const
         const QRect inside = part.translated(-shown.topLeft());
         painter.drawImage(part, image, QRectF(inside.topLeft() * density, inside.size() * density));
     }
+}
+
+// The picture's device pixels onto the device's, where the painter moves by
+// whole device pixels at the picture's own density; through an image of the
+// whole picture otherwise.
+void paintPixels(QPainter& painter, const Canvas& picture, const QRect& shown, const QRegion& dirty)
+{
+    const QTransform device = painter.deviceTransform();
+    const QPointF corner = device.map(QPointF(shown.topLeft()));
+    const QPoint whole = corner.toPoint();
+    const qreal density = painter.device()->devicePixelRatioF();
+    if (device.type() > QTransform::TxScale || device.m11() != density || device.m22() != density ||
+        QPointF(whole) != corner) {
+        copyImage(painter, picture.image(), shown, dirty);
+        return;
+    }
+    const QRegion clip = dirty.intersected(shown);
+    QRegion area;
+    for (const QRect& part : clip)
+        area += device.mapRect(QRectF(part)).toAlignedRect().translated(-whole);
+    painter.save();
+    // A stroke drawn whole would cover what the layers drew over it outside
+    // the dirty part; a copy from the image covers only that part.
+    if (!picture.hasImage() && (clip != dirty || !deviceClippedTo(painter, dirty)))
+        painter.setClipRegion(clip);
+    // One unit is one device pixel, the origin the picture's corner.
+    const QTransform rest = painter.worldTransform().inverted() * device;
+    painter.setWorldTransform(QTransform::fromTranslate(whole.x(), whole.y()) * rest.inverted());
+    picture.paintPixels(painter, area);
+    painter.restore();
 }
 
 // The picture as lines and areas, for paper and PDF.
@@ -265,7 +296,7 @@ void paintStill(QPainter& painter, const Scene& scene, double zoom, const QRegio
     if (!dirty.intersects(shown))
         return;
     if (scene.picture)
-        copyImage(painter, *scene.picture, shown, dirty);
+        paintPixels(painter, *scene.picture, shown, dirty);
     else if (scene.strokes)
         paintStrokes(painter, *scene.strokes, shown, zoom);
     paintLayers(painter, scene.layers, shown, zoom, dirty);

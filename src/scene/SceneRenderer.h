@@ -38,9 +38,9 @@ using Layer = std::function<void(QPainter&)>;
 struct Scene
 {
     SceneGeometry::Frame frame;
-    // Grid, axes and trails at frame.paintPos; its device pixel ratio is the
-    // window's zoom times the screen's density.
-    const QImage* picture = nullptr;
+    // Grid, axes and trails at frame.paintPos, drawn pixel for pixel at its
+    // ratio: the window's zoom times the screen's density.
+    const Canvas* picture = nullptr;
     // Without the image, the same picture drawn again as lines and areas,
     // for paper and PDF.
     const Canvas* strokes = nullptr;

@@ -58,15 +58,15 @@ qreal SceneView::canvasRatio() const
 Canvas& SceneView::canvas()
 {
     if (!m_canvas) {
-        m_canvas = std::make_unique<Canvas>(
-            m_image, m_pictureArea.size(), canvasRatio(), [this](const QRect& r) {
+        m_canvas =
+            std::make_unique<Canvas>(m_pictureArea.size(), canvasRatio(), [this](const QRect& r) {
                 const qreal density = devicePixelRatioF();
                 const QPoint corner = ZoomRule::rect(m_pictureArea, zoom()).topLeft();
                 updateShown(QRectF(r.topLeft() / density, r.size() / density)
                                 .toAlignedRect()
                                 .translated(corner));
             });
-        m_scene.picture = &m_image;
+        m_scene.picture = m_canvas.get();
     }
     return *m_canvas;
 }
@@ -260,11 +260,15 @@ void SceneView::paintEvent(QPaintEvent* event)
         // not report (a new frame, a resize, an expose): all is drawn anew.
         if (event->region().boundingRect().contains(rect()) && !m_still.isNull())
             m_stillChanged = rect();
+        if (m_canvas)
+            m_canvas->keepImage(true);
         refreshStill();
         m_scene.still = &m_still;
     } else if (!m_still.isNull()) {
         m_still = QImage();
         m_stillChanged = QRegion();
+        if (m_canvas)
+            m_canvas->keepImage(false);
     }
     SceneRenderer::paint(painter, m_scene, zoom(), event->region());
 }

@@ -19,8 +19,8 @@ class ZoomLayout;
 
 // The scene on the window: one widget beneath every control, as large as
 // the window, that has the scene renderer paint what has changed. It keeps
-// the retained picture (the grid, the axes and the trails, redrawn at full
-// resolution on a zoom or a screen of another density), the ball, the
+// the retained picture (the grid, the axes and the trails as lines, drawn
+// where a repaint needs them at the zoom and the screen's density), the ball, the
 // cannon and the axes' numbers. Views add layers over the picture and say
 // which of its parts they have changed, in the picture's base pixels.
 class SceneView : public QWidget
@@ -41,7 +41,8 @@ public:
     void clearPicture();
     // The retained picture, made on first use.
     Canvas& canvas();
-    const QImage& canvasImage() const { return m_image; }
+    // The whole picture as an image, drawn anew at each call.
+    QImage canvasImage() const { return m_canvas ? m_canvas->image() : QImage(); }
     QRect pictureArea() const { return m_pictureArea; }
 
     using Layer = SceneRenderer::Layer;
@@ -84,7 +85,6 @@ private:
 
     QRect m_pictureArea;
     mutable QPointer<ZoomLayout> m_zoomLayout;
-    QImage m_image;
     std::unique_ptr<Canvas> m_canvas;
     std::unique_ptr<QSvgRenderer> m_cannon;
     std::vector<Layer> m_layers;
