@@ -6,6 +6,7 @@
 #include "scene/ScenePainter.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
 
 #include <cmath>
@@ -33,6 +34,8 @@ private slots:
     void axesAreThreePixelsWide();
     void drawSceneErasesTrails();
     void painterDrawsTheSceneWithoutAWindow();
+    void linesGiveTheImagesPixels_data();
+    void linesGiveTheImagesPixels();
     void numbers();
     void heightNumbersAreRightAligned();
     void saturatedConversion_data();
@@ -141,6 +144,63 @@ void TestScene::painterDrawsTheSceneWithoutAWindow()
              ScenePainter::trailColour(2).rgb());
     // Never over the vertical axis.
     QCOMPARE(image.pixel(67, SceneGeometry::imageY(frame, 6.0)), kBlack);
+}
+
+void TestScene::linesGiveTheImagesPixels_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("1×") << 1.0;
+    QTest::newRow("zoomed 1,8") << 1.8;
+    QTest::newRow("4K panel 3,6") << 3.6;
+}
+
+// The window keeps the picture as its lines and draws them where a repaint
+// asks. Drawn a piece at a time, as ticks repaint it, they must give the
+// pixels of an image drawn with the same calls, at every zoom.
+void TestScene::linesGiveTheImagesPixels()
+{
+    QFETCH(double, ratio);
+    const QSize size(737, 449);
+    const auto draw = [](Canvas& canvas) {
+        SceneGeometry::Frame frame;
+        frame.origin = {67, 429};
+        frame.xScale = SceneGeometry::defaultXScale();
+        ScenePainter::drawBackground(canvas, frame, 50.0, QColor(kBackground));
+        // A trail from high up across the grid, one along the ground line
+        // and the axis, where its clip cuts the lines, and a ball at rest.
+        for (const double h0 : {9.5, 0.1}) {
+            ScenePainter::startTrail(canvas, frame, h0);
+            for (double s = 0.0; s <= 320.0; s += 3.7)
+                ScenePainter::extendTrail(canvas, frame, h0 > 1.0 ? 2 : 4, s,
+                                          std::max(0.0, h0 - s * s / 12000.0));
+        }
+        ScenePainter::startTrail(canvas, frame, 3.0);
+        ScenePainter::extendTrail(canvas, frame, 0, 0.0, 3.0);
+    };
+    const QRect device(0, 0, int(std::lround(size.width() * ratio)),
+                       int(std::lround(size.height() * ratio)));
+    QImage held(device.size(), QImage::Format_RGB32);
+    held.fill(Qt::white);
+    held.setDevicePixelRatio(ratio);
+    Canvas onImage(held, [](const QRect&) {});
+    draw(onImage);
+
+    Canvas lines(size, ratio, [](const QRect&) {});
+    draw(lines);
+    QCOMPARE(lines.image(), held);
+
+    QImage pieces(device.size(), QImage::Format_RGB32);
+    pieces.fill(Qt::black);
+    QPainter painter(&pieces);
+    for (int y = 0; y < device.height(); y += 29)
+        for (int x = 0; x < device.width(); x += 37) {
+            const QRect piece(x, y, 37, 29);
+            painter.setClipRect(piece);
+            lines.paintPixels(painter, QRegion(piece));
+        }
+    painter.end();
+    pieces.setDevicePixelRatio(ratio);
+    QCOMPARE(pieces, held);
 }
 
 void TestScene::numbers()
