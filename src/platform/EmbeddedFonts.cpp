@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/EmbeddedFonts.h"
 
+#include "platform/InstalledFont.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QResource>
@@ -20,18 +22,22 @@ QByteArray bytes(const char* file)
 
 void install()
 {
-    QString family;
-    for (const auto* file :
-         {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
-        // Given by name, a font in the resources is read into memory and kept
-        // there; its bytes in the executable serve as well.
-        const int id = QFontDatabase::addApplicationFontFromData(bytes(file));
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (!families.isEmpty())
-            family = families.first();
+    const QString family = QString::fromLatin1(kFamily);
+    const struct
+    {
+        const char* file;
+        const char* style;
+    } faces[] = {{":/fonts/LiberationSans-Regular.ttf", "Regular"},
+                 {":/fonts/LiberationSans-Bold.ttf", "Bold"}};
+    for (const auto& face : faces) {
+        // Registering a face makes the font database read all of it; the
+        // same face installed on the system is read only as far as text
+        // needs it, and looks the same.
+        const QByteArray carried = bytes(face.file);
+        if (InstalledFont::holds(family, QString::fromLatin1(face.style), carried))
+            continue;
+        QFontDatabase::addApplicationFontFromData(carried);
     }
-    if (family.isEmpty())
-        return;
     // Liberation Sans has the metrics of both classic faces, for any text
     // that still names one of them.
     for (const auto* name : {"Arial", "MS Sans Serif"})
