@@ -60,8 +60,9 @@ void TestInstalledFont::sameFile()
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(installed), installed.size());
     file.close();
-    QCOMPARE(InstalledFont::same(path, carried), same);
-    QVERIFY(!InstalledFont::same(dir.filePath(QStringLiteral("missing.ttf")), carried));
+    const InstalledFont::Face face{QByteArrayView(carried).first(1024), carried.size()};
+    QCOMPARE(InstalledFont::same(path, face), same);
+    QVERIFY(!InstalledFont::same(dir.filePath(QStringLiteral("missing.ttf")), face));
 }
 
 void TestInstalledFont::holds_data()
@@ -87,9 +88,9 @@ void TestInstalledFont::holds()
     QFETCH(QString, style);
     QFETCH(QString, carried);
     QFETCH(bool, held);
-    QCOMPARE(
-        InstalledFont::holds(family, style, EmbeddedFonts::bytes(carried.toLatin1().constData())),
-        held);
+    const QByteArray bytes = EmbeddedFonts::bytes(carried.toLatin1().constData());
+    const InstalledFont::Face face{QByteArrayView(bytes).first(1024), bytes.size()};
+    QCOMPARE(InstalledFont::holds(family, style, face), held);
 }
 
 QTEST_GUILESS_MAIN(TestInstalledFont)

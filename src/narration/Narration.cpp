@@ -29,18 +29,24 @@ QList<Cue> embeddedCues()
 
 } // namespace
 
-Narration::Narration(QObject* parent) : Narration(embeddedRecording(), embeddedCues(), parent) {}
+Narration::Narration(QObject* parent) : Narration({}, embeddedCues(), parent)
+{
+    m_recording.reset();
+    m_embedded = true;
+}
 
 Narration::Narration(QByteArrayView recording, const QList<Cue>& cues, QObject* parent)
     : QObject(parent), m_recording(recording), m_cues(cues)
 {
-    // Zero-filled and not touched until the first play(), so the pages cost
-    // no memory until then.
-    m_copy.reset(static_cast<char*>(std::calloc(std::size_t(m_recording.size()) + 1, 1)));
-    if (const auto sound = readWave(m_recording.data(), m_recording.size()))
-        m_lengthMs = sound->sampleBytes / (2 * sound->channels) * 1000 / sound->sampleRate;
     connect(&m_clock, &PlaybackClock::started, this, &Narration::started);
     connect(&m_clock, &PlaybackClock::stopped, this, &Narration::stopped);
+}
+
+QByteArrayView Narration::recording() const
+{
+    if (!m_recording)
+        m_recording = m_embedded ? embeddedRecording() : QByteArrayView();
+    return *m_recording;
 }
 
 Narration::~Narration()
@@ -51,14 +57,30 @@ Narration::~Narration()
     stop();
 }
 
+qint64 Narration::lengthMs() const
+{
+    if (!m_lengthMs) {
+        const QByteArrayView sound = recording();
+        const auto wave = readWave(sound.data(), sound.size());
+        m_lengthMs = wave ? wave->sampleBytes / (2 * wave->channels) * 1000 / wave->sampleRate : 0;
+    }
+    return *m_lengthMs;
+}
+
 void Narration::play()
 {
     m_player.stop();
-    if (!m_copy || m_recording.isNull())
+    const QByteArrayView sound = recording();
+    if (sound.isNull())
         return;
-    std::memcpy(m_copy.get(), m_recording.data(), std::size_t(m_recording.size()));
-    m_player.play(m_copy.get(), m_recording.size());
-    m_clock.start(m_lengthMs);
+    // Zero-filled until now: the pages cost no memory before the first play.
+    if (!m_copy)
+        m_copy.reset(static_cast<char*>(std::calloc(std::size_t(sound.size()) + 1, 1)));
+    if (!m_copy)
+        return;
+    std::memcpy(m_copy.get(), sound.data(), std::size_t(sound.size()));
+    m_player.play(m_copy.get(), sound.size());
+    m_clock.start(lengthMs());
 }
 
 void Narration::stop()

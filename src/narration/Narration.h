@@ -44,7 +44,7 @@ public:
     bool isPlaying() const { return positionMs().has_value(); }
     // Milliseconds into the recording, or nothing when it is not playing.
     std::optional<qint64> positionMs() const { return m_clock.positionMs(); }
-    qint64 lengthMs() const { return m_lengthMs; }
+    qint64 lengthMs() const;
     const QList<Cue>& cues() const { return m_cues; }
 
 signals:
@@ -54,9 +54,16 @@ signals:
     void stopped();
 
 private:
-    QByteArrayView m_recording;
+    QByteArrayView recording() const;
+
+    // The carried recording is looked up when first needed: even its length,
+    // stored beside its bytes, would bring its pages in at every start.
+    bool m_embedded = false;
+    mutable std::optional<QByteArrayView> m_recording;
     QList<Cue> m_cues;
-    qint64 m_lengthMs = 0;
+    // Read from the recording's header when first asked: a start touches
+    // none of the recording's pages.
+    mutable std::optional<qint64> m_lengthMs;
     // Declared before the player, so that the player, which reads the copy
     // while it plays, is gone before the copy is released.
     std::unique_ptr<char, decltype(&std::free)> m_copy{nullptr, &std::free};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/EmbeddedFonts.h"
 
+#include "platform/EmbeddedFontHeads.h"
 #include "platform/InstalledFont.h"
 
 #include <QFont>
@@ -23,20 +24,25 @@ QByteArray bytes(const char* file)
 void install()
 {
     const QString family = QString::fromLatin1(kFamily);
+    using namespace EmbeddedFontHeads;
     const struct
     {
         const char* file;
         const char* style;
-    } faces[] = {{":/fonts/LiberationSans-Regular.ttf", "Regular"},
-                 {":/fonts/LiberationSans-Bold.ttf", "Bold"}};
-    for (const auto& face : faces) {
+        InstalledFont::Face face;
+    } faces[] = {{":/fonts/LiberationSans-Regular.ttf",
+                  "Regular",
+                  {QByteArrayView(kRegularHead, sizeof kRegularHead), kRegularSize}},
+                 {":/fonts/LiberationSans-Bold.ttf",
+                  "Bold",
+                  {QByteArrayView(kBoldHead, sizeof kBoldHead), kBoldSize}}};
+    for (const auto& carried : faces) {
         // Registering a face makes the font database read all of it; the
         // same face installed on the system is read only as far as text
-        // needs it, and looks the same.
-        const QByteArray carried = bytes(face.file);
-        if (InstalledFont::holds(family, QString::fromLatin1(face.style), carried))
-            continue;
-        QFontDatabase::addApplicationFontFromData(carried);
+        // needs it, and looks the same. Its head is known from the build,
+        // so the carried copy's pages are not even looked at.
+        if (!InstalledFont::holds(family, QString::fromLatin1(carried.style), carried.face))
+            QFontDatabase::addApplicationFontFromData(bytes(carried.file));
     }
     // Liberation Sans has the metrics of both classic faces, for any text
     // that still names one of them.

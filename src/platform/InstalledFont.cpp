@@ -24,18 +24,18 @@ qsizetype directoryLength(QByteArrayView font)
     return tables > 0 && length <= font.size() ? length : 0;
 }
 
-bool same(const QString& path, QByteArrayView carried)
+bool same(const QString& path, Face carried)
 {
-    const qsizetype directory = directoryLength(carried);
-    if (directory == 0 || QFileInfo(path).size() != carried.size())
+    const qsizetype directory = directoryLength(carried.head);
+    if (directory == 0 || QFileInfo(path).size() != carried.size)
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    return file.read(directory) == carried.first(directory);
+    return file.read(directory) == carried.head.first(directory);
 }
 
-bool holds(const QString& family, const QString& style, QByteArrayView carried)
+bool holds(const QString& family, const QString& style, Face carried)
 {
     const QByteArray familyName = family.toUtf8();
     const QByteArray styleName = style.toUtf8();

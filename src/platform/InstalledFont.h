@@ -10,12 +10,20 @@
 // whose checksums cover every table.
 namespace InstalledFont {
 
-// Every file fontconfig lists for the family and style is that font, and
-// there is at least one.
-bool holds(const QString& family, const QString& style, QByteArrayView carried);
+// A font is told by its length and its head: its first bytes, at least as
+// far as its table directory reaches.
+struct Face
+{
+    QByteArrayView head;
+    qsizetype size = 0;
+};
 
-// The file at path is the font in carried. Reads only the file's head.
-bool same(const QString& path, QByteArrayView carried);
+// Every file fontconfig lists for the family and style is that face, and
+// there is at least one.
+bool holds(const QString& family, const QString& style, Face carried);
+
+// The file at path is the face. Reads only the file's head.
+bool same(const QString& path, Face carried);
 
 // The length of a font's offset table and table directory, or 0 when the
 // bytes are no font.
