@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fontconfig/fontconfig.h>
+
 #include <functional>
 
 namespace {
@@ -22,6 +24,10 @@ class TestInstalledFont : public QObject
     Q_OBJECT
 
 private slots:
+    // A program's font database releases fontconfig at its end; this test
+    // has none, so it does that itself, and the leak check sees only what
+    // is truly lost.
+    void cleanupTestCase() { FcFini(); }
     void sameFile_data();
     void sameFile();
     void holds_data();
