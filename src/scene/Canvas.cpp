@@ -13,15 +13,25 @@ Canvas::Canvas(QSize logicalSize, qreal ratio, ChangedFn changed)
 {}
 
 Canvas::Canvas(QImage& image, ChangedFn changed)
-    : m_image(&image), m_size(image.deviceIndependentSize().toSize()),
+    : m_given(&image), m_size(image.deviceIndependentSize().toSize()),
       m_ratio(image.devicePixelRatio()), m_changed(std::move(changed))
 {}
 
-void Canvas::newImage()
+void Canvas::newImage(QImage& image) const
 {
-    *m_image = QImage(deviceRect(QRect(QPoint(0, 0), m_size)).size(), QImage::Format_RGB32);
-    m_image->setDevicePixelRatio(m_ratio);
-    m_image->fill(Qt::white);
+    image = QImage(deviceRect(QRect(QPoint(0, 0), m_size)).size(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(m_ratio);
+    image.fill(Qt::white);
+}
+
+QImage* Canvas::held()
+{
+    return m_given ? m_given : m_kept.isNull() ? nullptr : &m_kept;
+}
+
+const QImage* Canvas::held() const
+{
+    return m_given ? m_given : m_kept.isNull() ? nullptr : &m_kept;
 }
 
 void Canvas::setRatio(qreal ratio)
@@ -29,8 +39,8 @@ void Canvas::setRatio(qreal ratio)
     if (ratio == m_ratio)
         return;
     m_ratio = ratio;
-    if (m_image) {
-        newImage();
+    if (QImage* image = held()) {
+        newImage(*image);
         QPainter painter(&pixels());
         for (const Stroke& stroke : m_strokes)
             paint(painter, stroke);
@@ -94,7 +104,7 @@ void Canvas::add(const Stroke& stroke)
     else
         m_chunks.back() |= stroke.area;
     m_strokes.push_back(stroke);
-    if (m_image) {
+    if (held()) {
         QPainter painter(&pixels());
         paint(painter, stroke);
     }
@@ -131,16 +141,14 @@ void Canvas::paint(QPainter& painter, const Stroke& stroke) const
 
 void Canvas::keepImage(bool keep)
 {
-    if (keep == (m_image == &m_kept) || (keep && m_image))
+    if (m_given || keep == !m_kept.isNull())
         return;
     if (!keep) {
-        m_image = nullptr;
         m_kept = QImage();
         m_pixels = QImage();
         return;
     }
-    m_image = &m_kept;
-    newImage();
+    newImage(m_kept);
     QPainter painter(&pixels());
     for (const Stroke& stroke : m_strokes)
         paint(painter, stroke);
@@ -150,10 +158,10 @@ void Canvas::paintPixels(QPainter& painter, const QRegion& area) const
 {
     if (area.isEmpty())
         return;
-    if (m_image) {
+    if (const QImage* image = held()) {
         // Its pixels without its ratio: one image pixel to one device pixel.
-        const QImage pixels(m_image->constBits(), m_image->width(), m_image->height(),
-                            m_image->bytesPerLine(), m_image->format());
+        const QImage pixels(image->constBits(), image->width(), image->height(),
+                            image->bytesPerLine(), image->format());
         for (const QRect& part : area)
             painter.drawImage(part.topLeft(), pixels, part);
         return;
@@ -198,7 +206,7 @@ QImage& Canvas::pixels()
     // its pixels directly keeps every rounding here. The view onto them is
     // kept, and with it the paint engine a painter on it needs: a tick draws
     // a stroke a hundred times a second.
-    QImage& image = *m_image;
+    QImage& image = *held();
     if (m_pixels.constBits() != image.constBits() || m_pixels.size() != image.size() ||
         m_pixels.bytesPerLine() != image.bytesPerLine() || m_pixels.format() != image.format())
         m_pixels = QImage(image.bits(), image.width(), image.height(), image.bytesPerLine(),

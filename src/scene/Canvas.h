@@ -74,7 +74,7 @@ public:
     // same and paintPixels copies from it: for while the window repaints
     // under moving drawings on every tick.
     void keepImage(bool keep);
-    bool hasImage() const { return m_image != nullptr; }
+    bool hasImage() const { return held() != nullptr; }
     // Everything drawn since the picture was last cleared, as lines and
     // areas in logical pixels rather than the image's pixels: for paper and
     // PDF, sharp at any resolution. A trail is one line with round joins.
@@ -95,11 +95,14 @@ private:
     void paint(QPainter& painter, const Stroke& stroke) const;
     int device(int logical) const;
     QRect deviceRect(const QRect& logical) const;
-    void newImage();
+    void newImage(QImage& image) const;
+    // The image drawn on: the caller's, or the one kept while asked to.
+    QImage* held();
+    const QImage* held() const;
 
     QImage& pixels();
 
-    QImage* m_image = nullptr;
+    QImage* m_given = nullptr;
     QImage m_kept;
     QImage m_pixels;
     QSize m_size;
