@@ -32,7 +32,6 @@ QList<Cue> embeddedCues()
 Narration::Narration(QObject* parent) : Narration({}, embeddedCues(), parent)
 {
     m_recording.reset();
-    m_embedded = true;
 }
 
 Narration::Narration(QByteArrayView recording, const QList<Cue>& cues, QObject* parent)
@@ -45,7 +44,7 @@ Narration::Narration(QByteArrayView recording, const QList<Cue>& cues, QObject* 
 QByteArrayView Narration::recording() const
 {
     if (!m_recording)
-        m_recording = m_embedded ? embeddedRecording() : QByteArrayView();
+        m_recording = embeddedRecording();
     return *m_recording;
 }
 

@@ -56,9 +56,9 @@ signals:
 private:
     QByteArrayView recording() const;
 
-    // The carried recording is looked up when first needed: even its length,
-    // stored beside its bytes, would bring its pages in at every start.
-    bool m_embedded = false;
+    // Unset for the carried recording, which is looked up when first needed:
+    // even its length, stored beside its bytes, would bring its pages in at
+    // every start.
     mutable std::optional<QByteArrayView> m_recording;
     QList<Cue> m_cues;
     // Read from the recording's header when first asked: a start touches

@@ -17,11 +17,14 @@ Canvas::Canvas(QImage& image, ChangedFn changed)
       m_ratio(image.devicePixelRatio()), m_changed(std::move(changed))
 {}
 
-void Canvas::newImage(QImage& image) const
+void Canvas::newImage(QImage& image)
 {
     image = QImage(deviceRect(QRect(QPoint(0, 0), m_size)).size(), QImage::Format_RGB32);
     image.setDevicePixelRatio(m_ratio);
     image.fill(Qt::white);
+    QPainter painter(&pixels());
+    for (const Stroke& stroke : m_strokes)
+        paint(painter, stroke);
 }
 
 QImage* Canvas::held()
@@ -39,12 +42,8 @@ void Canvas::setRatio(qreal ratio)
     if (ratio == m_ratio)
         return;
     m_ratio = ratio;
-    if (QImage* image = held()) {
+    if (QImage* image = held())
         newImage(*image);
-        QPainter painter(&pixels());
-        for (const Stroke& stroke : m_strokes)
-            paint(painter, stroke);
-    }
     m_changed(deviceRect(QRect(QPoint(0, 0), m_size)));
 }
 
@@ -149,9 +148,6 @@ void Canvas::keepImage(bool keep)
         return;
     }
     newImage(m_kept);
-    QPainter painter(&pixels());
-    for (const Stroke& stroke : m_strokes)
-        paint(painter, stroke);
 }
 
 void Canvas::paintPixels(QPainter& painter, const QRegion& area) const

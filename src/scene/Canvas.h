@@ -95,7 +95,8 @@ private:
     void paint(QPainter& painter, const Stroke& stroke) const;
     int device(int logical) const;
     QRect deviceRect(const QRect& logical) const;
-    void newImage(QImage& image) const;
+    // Makes image anew at the canvas's ratio, with every stroke drawn.
+    void newImage(QImage& image);
     // The image drawn on: the caller's, or the one kept while asked to.
     QImage* held();
     const QImage* held() const;
