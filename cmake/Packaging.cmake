@@ -65,17 +65,17 @@ install(FILES ${desktop_dir}/copyright ${doc_build_dir}/changelog.gz
 install(FILES ${doc_build_dir}/zorbalet.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${doc_build_dir}/cs/zorbalet.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/cs/man1)
 
-# The sound module, opened by the program from ../lib/zorbalet/modules
-# beside its bin/ folder (src/platform/SoundModule.cpp): a private library of the
-# program's, which is where Debian keeps those. It sits a folder deeper than
+# The sound and print modules, opened by the program from
+# ../lib/zorbalet/modules beside its bin/ folder (src/platform/ProgramModule.cpp):
+# private libraries of the program's, which is where Debian keeps those. It sits a folder deeper than
 # /usr/lib/zorbalet because CPack adds ldconfig calls to the package for any
 # shared object directly there, which a plugin opened by its path never needs.
-install(TARGETS zorbalet_sound LIBRARY DESTINATION lib/zorbalet/modules)
+install(TARGETS zorbalet_sound zorbalet_printer LIBRARY DESTINATION lib/zorbalet/modules)
 
 # An installed program finds its libraries where the system keeps them; the
 # RPATH that Qt's project set-up gives it would only point at /usr/lib again,
 # which Debian's policy forbids.
-set_target_properties(zorbalet zorbalet_sound PROPERTIES INSTALL_RPATH "")
+set_target_properties(zorbalet zorbalet_sound zorbalet_printer PROPERTIES INSTALL_RPATH "")
 
 # Build trees configured earlier keep the generated placeholder in their
 # cache; the project's own address replaces it there too.

@@ -94,5 +94,6 @@ if(NOT ZORBALET_SANITIZE)
         TIMEOUT 300)
 endif()
 
-# The sound module found beside the program, and a program without it.
-zorbalet_test(tst_soundmodule)
+# The sound and print modules found beside the program, and a program
+# without them.
+zorbalet_test(tst_programmodules)

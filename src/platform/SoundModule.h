@@ -7,9 +7,7 @@
 #include <memory>
 
 // Opens the sound module, the one part of the program that links Qt
-// Multimedia, on first use. It is looked for beside the executable only: in
-// ../lib/zorbalet/modules of an installed program and in lib/zorbalet/modules of a build
-// tree (whose tests sit one folder further down and find it as ../lib).
+// Multimedia, on first use, where ProgramModule looks for it.
 namespace SoundModule {
 
 QStringList defaultDirectories();

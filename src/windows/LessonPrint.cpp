@@ -3,6 +3,7 @@
 
 #include "ViewActions.h"
 #include "model/SaveProblem.h"
+#include "platform/PrintModule.h"
 #include "platform/ZoomLayout.h"
 #include "print/LessonPdf.h"
 
@@ -11,8 +12,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStandardPaths>
 
 #include <utility>
@@ -62,22 +61,26 @@ bool LessonPrint::savePdf(const QString& path)
 
 void LessonPrint::askForPrinter()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QStringLiteral("Zorbalet – vodorovný vrh z výšky"));
-    // The pages are laid out on the whole sheet, with margins of their own.
-    printer.setFullPage(true);
-    QPrintDialog dialog(&printer, m_window);
-    dialog.setObjectName(QStringLiteral("dlgTisk"));
-    // The answer key comes last: a range that stops before it leaves it out.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    ZoomLayout::zoomPopup(&dialog, ZoomLayout::factor(m_window));
-    if (dialog.exec() != QDialog::Accepted)
+    PrintRequest request;
+    request.parent = m_window;
+    request.documentName = QStringLiteral("Zorbalet – vodorovný vrh z výšky");
+    request.dialogName = QStringLiteral("dlgTisk");
+    request.prepare = [this](QDialog& dialog) {
+        ZoomLayout::zoomPopup(&dialog, ZoomLayout::factor(m_window));
+    };
+    request.paint = [this](QPagedPaintDevice& printer) { print(printer); };
+    if (PrintModule::askAndPrint(request))
         return;
-    print(printer);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tisk není k dispozici – Zorbalet"),
+                    QStringLiteral("Tisk není k dispozici: program byl nainstalován bez své "
+                                   "části pro tisk. Stránky lze uložit jako PDF (Ctrl+Shift+S)."),
+                    QMessageBox::Ok, m_window);
+    box.setObjectName(QStringLiteral("msgTiskChybi"));
+    ZoomLayout::zoomPopup(&box, ZoomLayout::factor(m_window));
+    box.exec();
 }
 
-void LessonPrint::print(QPrinter& printer)
+void LessonPrint::print(QPagedPaintDevice& printer)
 {
     LessonPages::paint(printer, m_content());
 }

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 class ViewActions;
 
@@ -26,8 +26,8 @@ public:
     // Writes the pages to the file; when it cannot, says so with the path
     // and the reason, and returns false.
     bool savePdf(const QString& path);
-    // The pages on a printer set up by its dialog.
-    void print(QPrinter& printer);
+    // The pages on a printer set up by its dialog, or on any paged device.
+    void print(QPagedPaintDevice& printer);
 
 private:
     void askForPdf();

@@ -143,7 +143,7 @@ e2e_ok "installed"
 dpkg -L zorbalet >"$E2E_TMP/files"
 desktop=/usr/share/applications/cz.zorbalet.Zorbalet.desktop
 service=/usr/share/dbus-1/services/cz.zorbalet.Zorbalet.service
-for file in /usr/bin/zorbalet /usr/lib/zorbalet/modules/zorbalet-sound.so "$desktop" "$service" \
+for file in /usr/bin/zorbalet /usr/lib/zorbalet/modules/zorbalet-sound.so /usr/lib/zorbalet/modules/zorbalet-print.so "$desktop" "$service" \
     /usr/share/icons/hicolor/{16x16,32x32,48x48,256x256}/apps/zorbalet.png \
     /usr/share/icons/hicolor/scalable/apps/zorbalet.svg \
     /usr/share/doc/zorbalet/{copyright,changelog.gz} \
