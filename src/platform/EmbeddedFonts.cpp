@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <system_error>
+
 namespace EmbeddedFonts {
 
 QByteArray bytes(const char* file)
@@ -21,31 +23,57 @@ QByteArray bytes(const char* file)
                                    qsizetype(resource.size()));
 }
 
-void install()
+namespace {
+
+struct CarriedFace
 {
-    const QString family = QString::fromLatin1(kFamily);
+    const char* file;
+    const char* style;
+    InstalledFont::Face face;
+};
+
+std::vector<const char*> missingFaces()
+{
     using namespace EmbeddedFontHeads;
-    const struct
-    {
-        const char* file;
-        const char* style;
-        InstalledFont::Face face;
-    } faces[] = {{":/fonts/LiberationSans-Regular.ttf",
-                  "Regular",
-                  {QByteArrayView(kRegularHead, sizeof kRegularHead), kRegularSize}},
-                 {":/fonts/LiberationSans-Bold.ttf",
-                  "Bold",
-                  {QByteArrayView(kBoldHead, sizeof kBoldHead), kBoldSize}}};
+    const CarriedFace faces[] = {
+        {":/fonts/LiberationSans-Regular.ttf",
+         "Regular",
+         {QByteArrayView(kRegularHead, sizeof kRegularHead), kRegularSize}},
+        {":/fonts/LiberationSans-Bold.ttf",
+         "Bold",
+         {QByteArrayView(kBoldHead, sizeof kBoldHead), kBoldSize}}};
+    const QString family = QString::fromLatin1(kFamily);
+    std::vector<const char*> missing;
     for (const auto& carried : faces) {
         // Registering a face makes the font database read all of it; the
         // same face installed on the system is read only as far as text
         // needs it, and looks the same. Its head is known from the build,
         // so the carried copy's pages are not even looked at.
         if (!InstalledFont::holds(family, QString::fromLatin1(carried.style), carried.face))
-            QFontDatabase::addApplicationFontFromData(bytes(carried.file));
+            missing.push_back(carried.file);
     }
+    return missing;
+}
+
+} // namespace
+
+Missing findMissing()
+{
+    try {
+        return std::async(std::launch::async, missingFaces);
+    } catch (const std::system_error&) {
+        // No thread to spare: looked for when installed.
+        return std::async(std::launch::deferred, missingFaces);
+    }
+}
+
+void install(Missing missing)
+{
+    for (const char* file : missing.get())
+        QFontDatabase::addApplicationFontFromData(bytes(file));
     // Liberation Sans has the metrics of both classic faces, for any text
     // that still names one of them.
+    const QString family = QString::fromLatin1(kFamily);
     for (const auto* name : {"Arial", "MS Sans Serif"})
         QFont::insertSubstitution(QString::fromLatin1(name), family);
 }

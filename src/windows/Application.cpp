@@ -3,7 +3,6 @@
 
 #include "platform/AccessibleAlert.h"
 #include "platform/AccessibleParts.h"
-#include "platform/EmbeddedFonts.h"
 #include "platform/EmbeddedImage.h"
 #include "platform/QtTranslations.h"
 #include "platform/ThumbLengthStyle.h"
@@ -14,8 +13,10 @@
 #include <QStyleFactory>
 
 #include <exception>
+#include <utility>
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+Application::Application(int& argc, char** argv, EmbeddedFonts::Missing fonts)
+    : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Zorbalet"));
     setApplicationDisplayName(QStringLiteral("Zorbalet"));
@@ -26,7 +27,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     setWindowIcon(icon);
     // One style and our own text face, so the window is the same everywhere.
     setStyle(new ThumbLengthStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
-    EmbeddedFonts::install();
+    EmbeddedFonts::install(std::move(fonts));
     // The program speaks Czech whatever the machine's locale; so do Qt's
     // own dialogs.
     QtTranslations::install(*this, QStringLiteral("cs"));

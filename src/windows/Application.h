@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/EmbeddedFonts.h"
+
 #include <QApplication>
 
 // The application object. An exception that escapes an event handler is
@@ -10,7 +12,10 @@ class Application : public QApplication
     Q_OBJECT
 
 public:
-    Application(int& argc, char** argv);
+    // The default for fonts starts the search for the system's fonts before
+    // the toolkit connects to the display, so that the two overlap.
+    Application(int& argc, char** argv,
+                EmbeddedFonts::Missing fonts = EmbeddedFonts::findMissing());
 
     bool notify(QObject* receiver, QEvent* event) override;
 
