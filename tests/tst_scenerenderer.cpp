@@ -3,13 +3,13 @@
 // lands in its box at any zoom, the views stay on the picture, and a repaint
 // of one part leaves the rest alone.
 #include "PlainPicture.h"
+#include "scene/FlatDrawing.h"
 #include "scene/SceneRenderer.h"
 #include "scene/ZoomRule.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
-#include <QSvgRenderer>
 #include <QTest>
 
 namespace {
@@ -169,7 +169,7 @@ void TestSceneRenderer::cannonRepaintedWherePartsOfItAre_data()
 void TestSceneRenderer::cannonRepaintedWherePartsOfItAre()
 {
     QFETCH(double, zoom);
-    QSvgRenderer drawing(QByteArrayLiteral(
+    const FlatDrawing drawing(QByteArrayLiteral(
         R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 24" width="40" height="24">)"
         R"(<polygon points="14,3.3 41.5,3.9 41.5,8.1 14,8.7" fill="#B8860B"/>)"
         R"(<polygon points="9.3,9.5 14.7,9.5 18.5,13.3 18.5,18.7 14.7,22.5 9.3,22.5 )"

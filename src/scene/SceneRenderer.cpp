@@ -4,6 +4,7 @@
 #include "model/NumberText.h"
 #include "scene/Canvas.h"
 #include "scene/CoveredPixels.h"
+#include "scene/FlatDrawing.h"
 #include "scene/ZoomRule.h"
 
 #include <QFontMetrics>
@@ -12,7 +13,6 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
-#include <QSvgRenderer>
 #include <QTransform>
 
 #include <algorithm>
@@ -147,7 +147,7 @@ void paintBall(QPainter& painter, const SceneRenderer::Scene& scene, double zoom
 
 // The cannon inside its box, clipped to it only where the zoomed drawing is
 // larger: the raster engine sets a clip up anew whenever a repaint reaches it.
-void drawCannon(QPainter& painter, QSvgRenderer& drawing, const QRect& shown, QSizeF size)
+void drawCannon(QPainter& painter, const FlatDrawing& drawing, const QRect& shown, QSizeF size)
 {
     const QRectF drawn(shown.topLeft(), size);
     if (!QRectF(shown).contains(drawn))
@@ -158,11 +158,11 @@ void drawCannon(QPainter& painter, QSvgRenderer& drawing, const QRect& shown, QS
 // The pixels the cannon covers, from its box's top left, for the drawing at
 // one size: the dropped ball falls through the cannon's box beside the
 // barrel on every tick, and the drawing is many shapes.
-const QRegion& cannonPixels(QSvgRenderer& drawing, const QRect& shown, QSizeF size)
+const QRegion& cannonPixels(const FlatDrawing& drawing, const QRect& shown, QSizeF size)
 {
     struct Kept
     {
-        QSvgRenderer* drawing = nullptr;
+        const FlatDrawing* drawing = nullptr;
         QSize box;
         QSizeF size;
         QRegion pixels;

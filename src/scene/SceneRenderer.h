@@ -15,7 +15,7 @@ class Canvas;
 class QImage;
 class QPainter;
 class QRegion;
-class QSvgRenderer;
+class FlatDrawing;
 
 // The whole scene in one pass, onto any paint device: the retained picture
 // of the grid, the axes and the trails; the view layers over it; the ball;
@@ -54,7 +54,7 @@ struct Scene
     QRect ball;
     QColor ballColour = Qt::black;
     QRect cannon;
-    QSvgRenderer* cannonDrawing = nullptr;
+    const FlatDrawing* cannonDrawing = nullptr;
     std::vector<AxisNumber> numbers;
     QFont numberFont;
     QColor ink = Qt::black;

@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgRenderer>
 
 #include <cmath>
 
@@ -18,13 +17,9 @@ PictureControl::~PictureControl() = default;
 void PictureControl::setSource(const QString& path)
 {
     m_source = path;
-    m_svg.reset();
     m_pixmap = QPixmap();
     m_zoomed = QPixmap();
-    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
-        m_svg = std::make_unique<QSvgRenderer>(path);
-    else
-        m_pixmap = QPixmap::fromImage(EmbeddedImage::read(path));
+    m_pixmap = QPixmap::fromImage(EmbeddedImage::read(path));
     if (m_autoSize)
         sizeToPicture();
     update();
@@ -39,8 +34,6 @@ void PictureControl::setAutoSize(bool on)
 
 QSize PictureControl::naturalSize() const
 {
-    if (m_svg)
-        return m_svg->defaultSize();
     return m_pixmap.deviceIndependentSize().toSize();
 }
 
@@ -53,22 +46,14 @@ void PictureControl::sizeToPicture()
 
 QPixmap PictureControl::picture() const
 {
-    if (!m_svg)
-        return m_pixmap;
-    QPixmap pixmap(naturalSize());
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    m_svg->render(&painter, QRectF(QPointF(0, 0), naturalSize()));
-    return pixmap;
+    return m_pixmap;
 }
 
 void PictureControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const double zoom = ZoomLayout::factor(this);
-    if (m_svg) {
-        m_svg->render(&painter, QRectF(QPointF(0, 0), naturalSize() * zoom));
-    } else if (zoom == 1.0) {
+    if (zoom == 1.0) {
         painter.drawPixmap(0, 0, m_pixmap);
     } else if (!m_zoomedText.isEmpty()) {
         paintZoomedText(painter);

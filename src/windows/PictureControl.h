@@ -5,15 +5,11 @@
 #include <QString>
 #include <QWidget>
 
-#include <memory>
-
 class QPainter;
-class QSvgRenderer;
 
 // A picture shown at its natural size at the top-left corner, scaled only
 // with the window's zoom.
-// It shows a picture from the resources: a bitmap, a JPEG or an SVG drawing,
-// which stays sharp on dense screens.
+// It shows a picture from the resources: a bitmap, a PNG or a JPEG.
 class PictureControl : public QWidget
 {
     Q_OBJECT
@@ -55,5 +51,4 @@ private:
     QString m_zoomedText;
     QFont m_zoomedFont;
     QColor m_zoomedInk;
-    std::unique_ptr<QSvgRenderer> m_svg;
 };

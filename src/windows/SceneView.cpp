@@ -4,13 +4,13 @@
 #include "lesson/Lesson.h"
 #include "platform/EmbeddedFonts.h"
 #include "platform/ZoomLayout.h"
+#include "scene/FlatDrawing.h"
 #include "scene/ScenePainter.h"
 #include "scene/ZoomRule.h"
 
 #include <QBackingStore>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <utility>
@@ -22,7 +22,8 @@ constexpr int kNumberPixels = 19; // 14 points at 96 dots an inch
 
 SceneView::SceneView(QWidget* window, const QRect& pictureArea)
     : QWidget(window), m_pictureArea(pictureArea),
-      m_cannon(std::make_unique<QSvgRenderer>(QStringLiteral(":/images/cannon.svg")))
+      m_cannon(std::make_unique<FlatDrawing>(
+          FlatDrawing::fromFile(QStringLiteral(":/images/cannon.svg"))))
 {
     setObjectName(QStringLiteral("scene"));
     // Clicks, the pointer's shape and screen readers belong to the parts

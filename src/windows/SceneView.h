@@ -14,7 +14,7 @@
 #include <vector>
 
 class Lesson;
-class QSvgRenderer;
+class FlatDrawing;
 class ZoomLayout;
 
 // The scene on the window: one widget beneath every control, as large as
@@ -86,7 +86,7 @@ private:
     QRect m_pictureArea;
     mutable QPointer<ZoomLayout> m_zoomLayout;
     std::unique_ptr<Canvas> m_canvas;
-    std::unique_ptr<QSvgRenderer> m_cannon;
+    std::unique_ptr<FlatDrawing> m_cannon;
     std::vector<Layer> m_layers;
     std::vector<Layer> m_movingLayers;
     std::vector<std::function<bool()>> m_movingShown;
