@@ -104,8 +104,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps reads the libraries from the binary itself and adds them to
 # what is named here. Qt's platform plugins, without which no window opens,
 # are only recommended by libqt6gui6, so an installation without
-# recommendations would leave them out; the SVG and sound plugins come with
-# the libraries they belong to.
+# recommendations would leave them out; the sound and print modules' plugins
+# come with the libraries they belong to.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # Qt's own dialogs speak Czech with Qt's translations; without them they
 # speak English and still work.
