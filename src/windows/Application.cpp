@@ -22,7 +22,7 @@ Application::Application(int& argc, char** argv, EmbeddedFonts::Missing fonts)
     setApplicationDisplayName(QStringLiteral("Zorbalet"));
     setDesktopFileName(QStringLiteral("cz.zorbalet.Zorbalet"));
     QIcon icon;
-    for (const auto* file : {":/icons/zorbalet-16.png", ":/icons/zorbalet-32.png"})
+    for (const auto* file : {":/icons/zorbalet-16.xpm", ":/icons/zorbalet-32.xpm"})
         icon.addPixmap(QPixmap::fromImage(EmbeddedImage::read(QString::fromLatin1(file))));
     setWindowIcon(icon);
     // One style and our own text face, so the window is the same everywhere.
