@@ -26,18 +26,9 @@ QImage painted(QSize size, const std::function<void(QPainter&)>& paint)
     return image;
 }
 
-int differingPixels(const QImage& a, const QImage& b)
-{
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x)
-            differing += a.pixel(x, y) != b.pixel(x, y);
-    }
-    return differing;
-}
-
-// Both drawings at once, on the same background, at bounds.
-void compareWithQt(const QByteArray& svg, const QRectF& bounds)
+// Both drawings at once, on the same background, at bounds; under a clip
+// when one is given, as a repaint of a part of the window draws.
+void compareWithQt(const QByteArray& svg, const QRectF& bounds, const QRect& clip = {})
 {
     const FlatDrawing ours(svg);
     QSvgRenderer qts(svg);
@@ -46,10 +37,18 @@ void compareWithQt(const QByteArray& svg, const QRectF& bounds)
     QCOMPARE(ours.defaultSize(), qts.defaultSize());
     // With room for what antialiasing spills past the bounds.
     const QSize size(int(std::ceil(bounds.right())) + 2, int(std::ceil(bounds.bottom())) + 2);
-    const QImage expected = painted(size, [&](QPainter& p) { qts.render(&p, bounds); });
-    const QImage actual = painted(size, [&](QPainter& p) { ours.render(&p, bounds); });
-    QCOMPARE(differingPixels(actual, expected), 0);
-    QVERIFY(expected != painted(size, [](QPainter&) {}));
+    const auto clipped = [&](const std::function<void(QPainter&)>& render) {
+        return painted(size, [&](QPainter& p) {
+            if (!clip.isNull())
+                p.setClipRect(clip);
+            render(p);
+        });
+    };
+    const QImage expected = clipped([&](QPainter& p) { qts.render(&p, bounds); });
+    const QImage actual = clipped([&](QPainter& p) { ours.render(&p, bounds); });
+    QCOMPARE(actual, expected);
+    if (clip.isNull())
+        QVERIFY(expected != painted(size, [](QPainter&) {}));
 }
 
 } // namespace
@@ -61,6 +60,8 @@ class TestFlatDrawing : public QObject
 private slots:
     void cannonAsQtPaintsIt_data();
     void cannonAsQtPaintsIt();
+    void partOfTheCannonAsQtPaintsIt_data();
+    void partOfTheCannonAsQtPaintsIt();
     void readsWhatItDraws_data();
     void readsWhatItDraws();
 };
@@ -83,6 +84,39 @@ void TestFlatDrawing::cannonAsQtPaintsIt()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray svg = file.readAll();
     compareWithQt(svg, QRectF(at, QSizeF(FlatDrawing(svg).defaultSize()) * zoom));
+}
+
+void TestFlatDrawing::partOfTheCannonAsQtPaintsIt_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QRect>("clip");
+    // A ball's box moved across the drawing, a strip, single pixels: each
+    // reaches some shapes and only the edges of others.
+    for (const double zoom : {1.0, 1.8, 3.6}) {
+        QTest::addRow("×%g, a ball's box", zoom) << zoom << QRect(QPoint(40, 0), QSize(20, 20));
+        QTest::addRow("×%g, a strip", zoom) << zoom << QRect(QPoint(0, 30), QSize(200, 3));
+        QTest::addRow("×%g, one pixel", zoom) << zoom << QRect(QPoint(21, 17), QSize(1, 1));
+    }
+}
+
+// A repaint of a part of the cannon leaves out the shapes it does not reach:
+// what it draws must still equal the whole drawing under that clip.
+void TestFlatDrawing::partOfTheCannonAsQtPaintsIt()
+{
+    QFETCH(double, zoom);
+    QFETCH(QRect, clip);
+    QFile file(QFINDTESTDATA("../res/images/cannon.svg"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+    const QRectF bounds(QPointF(2.5, 0.25), QSizeF(FlatDrawing(svg).defaultSize()) * zoom);
+    for (int step = 0; step < 6; ++step) {
+        const QRect moved = clip.translated(QPoint(step * 7, step * 5) * zoom);
+        if (!bounds.intersects(moved))
+            break;
+        compareWithQt(svg, bounds, moved);
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 void TestFlatDrawing::readsWhatItDraws_data()

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -171,8 +172,11 @@ bool FlatDrawing::read(QByteArrayView svg)
         }
         if (xml.name() != u"polygon" && xml.name() != u"path")
             return false;
-        if (filled)
+        if (filled) {
+            shape.bounds = std::visit([](const auto& outline) { return outline.boundingRect(); },
+                                      shape.outline);
             m_shapes.push_back(std::move(shape));
+        }
         xml.skipCurrentElement();
     }
     return !xml.hasError();
@@ -194,7 +198,16 @@ void FlatDrawing::render(QPainter* painter, const QRectF& bounds) const
     }
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
+    // A repaint of a part of the drawing, as a ball falls past it, leaves
+    // out the shapes that reach none of its pixels: a shape's antialiased
+    // edge stays within a device pixel of its outline.
+    const qreal devicePixel = 1.0 / std::max(1e-6, painter->deviceTransform().m11());
+    const QRectF clip = painter->hasClipping() ? painter->clipBoundingRect() : QRectF();
     for (const Shape& shape : m_shapes) {
+        if (!clip.isNull() &&
+            !shape.bounds.adjusted(-devicePixel, -devicePixel, devicePixel, devicePixel)
+                 .intersects(clip))
+            continue;
         painter->setBrush(shape.fill);
         if (const auto* corners = std::get_if<QPolygonF>(&shape.outline))
             painter->drawPolygon(*corners, Qt::WindingFill);

@@ -37,6 +37,7 @@ private:
     {
         std::variant<QPolygonF, QPainterPath> outline;
         QColor fill;
+        QRectF bounds; // of the outline, in the view box's units
     };
 
     bool read(QByteArrayView svg);

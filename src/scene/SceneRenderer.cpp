@@ -5,6 +5,7 @@
 #include "scene/Canvas.h"
 #include "scene/CoveredPixels.h"
 #include "scene/FlatDrawing.h"
+#include "scene/Sprite.h"
 #include "scene/ZoomRule.h"
 
 #include <QFontMetrics>
@@ -133,16 +134,24 @@ void paintBall(QPainter& painter, const SceneRenderer::Scene& scene, double zoom
     const QRect shown = ZoomRule::rect(scene.ball, zoom);
     if (!dirty.intersects(shown))
         return;
+    const qreal diameter = std::min(shown.width(), shown.height());
+    const QRectF circle(shown.x() + (shown.width() - diameter) / 2.0,
+                        shown.y() + (shown.height() - diameter) / 2.0, diameter, diameter);
     // The circle stays inside its box: no clip of its own, which the raster
     // engine would set up anew on every repaint of a flight.
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(scene.ballColour);
-    const qreal diameter = std::min(shown.width(), shown.height());
-    painter.drawEllipse(QRectF(shown.x() + (shown.width() - diameter) / 2.0,
-                               shown.y() + (shown.height() - diameter) / 2.0, diameter, diameter));
-    painter.restore();
+    const auto fill = [&](QPainter& onto) {
+        onto.save();
+        onto.setRenderHint(QPainter::Antialiasing);
+        onto.setPen(Qt::NoPen);
+        onto.setBrush(scene.ballColour);
+        onto.drawEllipse(circle);
+        onto.restore();
+    };
+    if (scene.ballCopied)
+        Sprite::paint(painter, circle.adjusted(-1, -1, 1, 1),
+                      Sprite::ballKey(scene.ballColour, Qt::transparent, diameter), fill);
+    else
+        fill(painter);
 }
 
 // The cannon inside its box, clipped to it only where the zoomed drawing is

@@ -53,6 +53,9 @@ struct Scene
     const QImage* still = nullptr;
     QRect ball;
     QColor ballColour = Qt::black;
+    // The ball copied from a drawing of it, as the views' balls are, while
+    // they move over the picture; filled anew otherwise.
+    bool ballCopied = false;
     QRect cannon;
     const FlatDrawing* cannonDrawing = nullptr;
     std::vector<AxisNumber> numbers;

@@ -7,7 +7,7 @@
 #include <QTransform>
 
 #include <cmath>
-#include <vector>
+#include <unordered_map>
 
 namespace {
 
@@ -20,9 +20,10 @@ struct Drawn
     QImage image;
 };
 
-// Balls and arrows, each at up to sixteen places within a
-// pixel; a kilobyte or a few each.
-constexpr std::size_t kKept = 256;
+// Balls, arrows and labels, each at up to sixteen places within a pixel; a
+// kilobyte or a few each. A tick with every view on copies some twenty of
+// them, and a flight's marks and heads bring a few hundred more.
+constexpr std::size_t kKept = 1024;
 // Positions within a device pixel are kept in quarters: a sprite moves by
 // at most an eighth of a pixel, and a ball crossing the screen at a zoom of
 // 1,8 does not draw a new one on every tick.
@@ -47,14 +48,17 @@ void paint(QPainter& painter, const QRectF& bounds, quint64 key,
     QPointF corner(std::floor(shown.left()), std::floor(shown.top()));
     QPointF within(std::round((shown.left() - corner.x()) * kSteps) / kSteps,
                    std::round((shown.top() - corner.y()) * kSteps) / kSteps);
-    static std::vector<Drawn> kept;
+    static std::unordered_multimap<quint64, Drawn> kept;
+    const quint64 place = qHashMulti(key, device.m11(), device.m22(), within.x(), within.y());
     const Drawn* found = nullptr;
-    for (const Drawn& drawn : kept)
+    for (auto [at, end] = kept.equal_range(place); at != end; ++at) {
+        const Drawn& drawn = at->second;
         if (drawn.key == key && drawn.scaleX == device.m11() && drawn.scaleY == device.m22() &&
             drawn.within == within) {
             found = &drawn;
             break;
         }
+    }
     if (!found) {
         QImage image(int(std::ceil(within.x() + shown.width())),
                      int(std::ceil(within.y() + shown.height())),
@@ -65,10 +69,12 @@ void paint(QPainter& painter, const QRectF& bounds, quint64 key,
                                                                 within.y() - shown.top()));
         draw(onImage);
         onImage.end();
+        // Begun again when full: what is drawn now comes back soon after.
         if (kept.size() >= kKept)
-            kept.erase(kept.begin(), kept.begin() + kKept / 4);
-        kept.push_back({key, device.m11(), device.m22(), within, std::move(image)});
-        found = &kept.back();
+            kept.clear();
+        found =
+            &kept.emplace(place, Drawn{key, device.m11(), device.m22(), within, std::move(image)})
+                 ->second;
     }
     // Pixel onto device pixel. Under a zoom the painter's own scale would
     // send the image through the raster engine's slow scaling path, which may
@@ -76,16 +82,14 @@ void paint(QPainter& painter, const QRectF& bounds, quint64 key,
     // offset into the window and the screen's density are left.
     const QTransform world = painter.worldTransform();
     const QTransform rest = world.inverted() * device;
-    painter.save();
     painter.setWorldTransform(QTransform());
     painter.drawImage(rest.inverted().mapRect(QRectF(corner, found->image.size())), found->image);
-    painter.restore();
+    painter.setWorldTransform(world);
 }
 
 quint64 ballKey(const QColor& fill, const QColor& outline, qreal diameter)
 {
-    return ((quint64(fill.rgba()) << 24) | (quint64(std::lround(diameter * 16)) << 2) | 1) ^
-           (quint64(outline.rgb()) << 40);
+    return key(Kind::Ball, fill.rgba(), outline.rgba(), std::lround(diameter * 16));
 }
 
 } // namespace Sprite

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHashFunctions>
 #include <QRectF>
 
 #include <functional>
@@ -18,6 +19,23 @@ namespace Sprite {
 // Under a rotating transform, and on paper or in a PDF, it simply draws.
 void paint(QPainter& painter, const QRectF& bounds, quint64 key,
            const std::function<void(QPainter&)>& draw);
+
+// What is drawn, so that a ball and an arrow of the same numbers never
+// share a key.
+enum class Kind : int
+{
+    Ball,
+    Arrow,
+    Head,
+    Legend,
+    Label
+};
+
+// A key from the kind of drawing and every value that changes its look.
+template <typename... Parts> quint64 key(Kind kind, const Parts&... parts)
+{
+    return quint64(qHashMulti(0, int(kind), parts...));
+}
 
 // A ball with a one-pixel outline, by its colours and diameter.
 quint64 ballKey(const QColor& fill, const QColor& outline, qreal diameter);

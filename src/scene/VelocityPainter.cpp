@@ -113,6 +113,29 @@ const HeadShape& headShape(qreal length, qreal halfWidth, qreal devicePixel)
     return made.back();
 }
 
+// A filled head with its point at the tip. An upright or level one (vₓ, v_y
+// and g) looks the same on every tick and is copied from a drawing of it;
+// its outline costs several times its copy. A slanting one turns on every
+// tick and is filled anew.
+void head(QPainter& painter, QPointF tip, QPointF along, qreal length, qreal halfWidth,
+          const QColor& colour)
+{
+    const qreal devicePixel = 1.0 / std::max(1e-6, painter.worldTransform().m11());
+    const QTransform turn(along.x(), along.y(), -along.y(), along.x(), tip.x(), tip.y());
+    const QPainterPath area = turn.map(headShape(length, halfWidth, devicePixel).area);
+    if (along.x() != 0.0 && along.y() != 0.0) {
+        painter.fillPath(area, colour);
+        return;
+    }
+    Sprite::paint(
+        painter, area.boundingRect().adjusted(-1, -1, 1, 1),
+        Sprite::key(Sprite::Kind::Head, colour.rgba(), along.x(), along.y(), length, halfWidth),
+        [&](QPainter& onto) {
+            onto.setRenderHint(QPainter::Antialiasing, true);
+            onto.fillPath(area, colour);
+        });
+}
+
 // A shaft and a filled head whose point is the tip itself. An arrow shorter
 // than its head is drawn as a head that short.
 void arrow(QPainter& painter, QPointF from, QPointF to, const QColor& colour, qreal pen,
@@ -123,15 +146,10 @@ void arrow(QPainter& painter, QPointF from, QPointF to, const QColor& colour, qr
     if (length < 0.5)
         return;
     const QPointF along = (to - from) / length;
-    const qreal head = std::min(headLength, length);
-    const qreal half = headHalfWidth * head / headLength;
-    const QPointF base = to - along * head;
-    if (length > head)
-        fillBar(painter, from, base, pen, colour);
-    const qreal devicePixel = 1.0 / std::max(1e-6, painter.worldTransform().m11());
-    const QTransform turn(along.x(), along.y(), -along.y(), along.x(), to.x(), to.y());
-    const HeadShape& shape = headShape(head, half, devicePixel);
-    painter.fillPath(turn.map(shape.area), colour);
+    const qreal shortHead = std::min(headLength, length);
+    if (length > shortHead)
+        fillBar(painter, from, to - along * shortHead, pen, colour);
+    head(painter, to, along, shortHead, headHalfWidth * shortHead / headLength, colour);
 }
 
 // An arrow whose shape comes back tick after tick (g, and vₓ without air)
@@ -140,12 +158,8 @@ void repeatedArrow(QPainter& painter, QPointF from, QPointF to, const QColor& co
                    qreal headLength, qreal headHalfWidth)
 {
     const QPointF d = to - from;
-    const auto sixtyFourths = [](qreal value) {
-        return quint64(std::llround(value * 64) & 0xFFFF);
-    };
-    const quint64 key = (quint64(colour.rgba()) << 32) ^ (sixtyFourths(d.x()) << 16) ^
-                        sixtyFourths(d.y()) ^ (quint64(std::lround(pen * 4)) << 60) ^
-                        (quint64(std::lround(headLength)) << 56);
+    const quint64 key = Sprite::key(Sprite::Kind::Arrow, colour.rgba(), std::llround(d.x() * 64),
+                                    std::llround(d.y() * 64), pen, headLength, headHalfWidth);
     const QRectF bounds =
         QRectF(from, to).normalized().adjusted(-kAreaPad, -kAreaPad, kAreaPad, kAreaPad);
     Sprite::paint(painter, bounds, key, [&](QPainter& onto) {
@@ -254,6 +268,8 @@ QRectF labelBox(QPointF from, QPointF to, const Symbol& symbol, const QFont& fon
     return {corner, size};
 }
 
+// Shaping and blending a label's few glyphs costs several times copying
+// them, and a label looks the same on every tick.
 void label(QPainter& painter, QPointF from, QPointF to, const Symbol& symbol, const QFont& font,
            const QColor& colour)
 {
@@ -264,13 +280,21 @@ void label(QPainter& painter, QPointF from, QPointF to, const Symbol& symbol, co
     // On whole pixels, as every repaint of a part of it then sets the glyphs
     // alike.
     const QPointF baseline(std::round(box.left()), std::round(box.top() + set.ascent));
-    painter.setPen(colour);
-    painter.setFont(font);
-    painter.drawStaticText(baseline - QPointF(0, set.ascent), set.base);
-    if (!symbol.subscript.isEmpty()) {
-        painter.setFont(set.small);
-        painter.drawStaticText(baseline + set.subscriptOffset, set.subscript);
-    }
+    const QPointF top = baseline - QPointF(0, set.ascent);
+    // A subscript's tail may reach a little below the box.
+    const QRectF inked = QRectF(top, set.size).adjusted(-2, -2, 2, 2);
+    Sprite::paint(
+        painter, inked,
+        Sprite::key(Sprite::Kind::Label, symbol.base, symbol.subscript, font, colour.rgba()),
+        [&](QPainter& onto) {
+            onto.setPen(colour);
+            onto.setFont(font);
+            onto.drawStaticText(top, set.base);
+            if (!symbol.subscript.isEmpty()) {
+                onto.setFont(set.small);
+                onto.drawStaticText(baseline + set.subscriptOffset, set.subscript);
+            }
+        });
 }
 
 const Symbol kV{QStringLiteral("v"), {}};

@@ -141,8 +141,7 @@ void SceneView::updateMoving(const QRegion& changed)
     for (const QRect& part : changed) {
         const QRect shown =
             shownBase(part.translated(m_pictureArea.topLeft()).intersected(m_pictureArea));
-        if (!shown.isEmpty())
-            update(shown);
+        repaintShown(shown);
     }
 }
 
@@ -166,8 +165,14 @@ void SceneView::updateShown(const QRect& shown)
     if (shown.isEmpty())
         return;
     if (!m_still.isNull())
-        m_stillChanged += shown;
-    update(shown);
+        m_stillChanged.add(shown);
+    repaintShown(shown);
+}
+
+void SceneView::repaintShown(const QRect& shown)
+{
+    if (!shown.isEmpty())
+        update(m_repaint.add(shown));
 }
 
 bool SceneView::movingShown() const
@@ -184,14 +189,21 @@ void SceneView::refreshStill()
     if (m_still.size() != size || m_still.devicePixelRatio() != density) {
         m_still = QImage(size, QImage::Format_ARGB32_Premultiplied);
         m_still.setDevicePixelRatio(density);
-        m_stillChanged = shown;
+        m_stillChanged.clear();
+        m_stillChanged.add(shown);
     }
-    if (m_stillChanged.isEmpty())
+    if (m_stillChanged.patches().empty())
         return;
     QPainter painter(&m_still);
     painter.translate(-shown.topLeft());
-    SceneRenderer::paintStill(painter, m_scene, zoom(), m_stillChanged);
-    m_stillChanged = QRegion();
+    // Patch by patch, each clipped to its one rectangle.
+    for (const QRect& patch : m_stillChanged.patches()) {
+        painter.save();
+        painter.setClipRect(patch);
+        SceneRenderer::paintStill(painter, m_scene, zoom(), patch);
+        painter.restore();
+    }
+    m_stillChanged.clear();
 }
 
 void SceneView::moveBall(double s, double h)
@@ -201,8 +213,8 @@ void SceneView::moveBall(double s, double h)
     if (m_scene.ball == before)
         return;
     // The ball and the cannon are drawn over the still picture, never into it.
-    update(shownBase(before));
-    update(shownBase(m_scene.ball));
+    repaintShown(shownBase(before));
+    repaintShown(shownBase(m_scene.ball));
 }
 
 void SceneView::placeCannon(double h)
@@ -212,8 +224,8 @@ void SceneView::placeCannon(double h)
     m_scene.cannon = SceneRenderer::cannonBox(m_scene.ball, m_scene.cannon.size());
     if (m_scene.cannon == before)
         return;
-    update(shownBase(before));
-    update(shownBase(m_scene.cannon));
+    repaintShown(shownBase(before));
+    repaintShown(shownBase(m_scene.cannon));
 }
 
 SceneRenderer::Scene SceneView::printedScene()
@@ -249,6 +261,7 @@ void SceneView::paintEvent(QPaintEvent* event)
     // The palette as it is now: a light or a dark desktop may change it.
     m_scene.ink = palette().color(QPalette::WindowText);
     m_scene.still = nullptr;
+    m_scene.ballCopied = movingShown();
     // Onto another device (a grab, a print) everything is drawn afresh.
     QPoint offset;
     QBackingStore* store = backingStore();
@@ -260,16 +273,42 @@ void SceneView::paintEvent(QPaintEvent* event)
         // A repaint of the whole window comes from a change the layers did
         // not report (a new frame, a resize, an expose): all is drawn anew.
         if (event->region().boundingRect().contains(rect()) && !m_still.isNull())
-            m_stillChanged = rect();
+            m_stillChanged.add(rect());
         if (m_canvas)
             m_canvas->keepImage(true);
         refreshStill();
         m_scene.still = &m_still;
     } else if (!m_still.isNull()) {
         m_still = QImage();
-        m_stillChanged = QRegion();
+        m_stillChanged.clear();
         if (m_canvas)
             m_canvas->keepImage(false);
     }
-    SceneRenderer::paint(painter, m_scene, zoom(), event->region());
+    paintPatches(painter, event->region());
+}
+
+void SceneView::paintPatches(QPainter& painter, const QRegion& dirty)
+{
+    // Each patch under a clip of its one rectangle, which the raster engine
+    // applies to a drawing at once; the rest of the region, if an expose or
+    // a resize asked for more, under its own.
+    QRegion rest = dirty;
+    for (const QRect& patch : m_repaint.patches()) {
+        const QRegion piece = dirty.intersected(patch);
+        if (piece.isEmpty())
+            continue;
+        rest -= piece;
+        painter.save();
+        painter.setClipRegion(piece);
+        SceneRenderer::paint(painter, m_scene, zoom(), piece);
+        painter.restore();
+    }
+    m_repaint.clear();
+    if (rest.isEmpty())
+        return;
+    painter.save();
+    if (rest != dirty)
+        painter.setClipRegion(rest);
+    SceneRenderer::paint(painter, m_scene, zoom(), rest);
+    painter.restore();
 }

@@ -3,6 +3,7 @@
 
 #include "model/SceneGeometry.h"
 #include "scene/Canvas.h"
+#include "scene/RepaintPatches.h"
 #include "scene/SceneRenderer.h"
 
 #include <QImage>
@@ -80,7 +81,10 @@ private:
     void updateBase(const QRect& base);
     QRect shownBase(const QRect& base) const;
     void updateShown(const QRect& shown);
+    // Asks for a repaint of shown pixels, merged with what lies near them.
+    void repaintShown(const QRect& shown);
     bool movingShown() const;
+    void paintPatches(QPainter& painter, const QRegion& dirty);
     void refreshStill();
 
     QRect m_pictureArea;
@@ -93,7 +97,10 @@ private:
     // The picture with the still layers drawn over it, at the window's
     // density; made while a moving layer is shown.
     QImage m_still;
-    // Shown pixels of the window whose still drawing changed since.
-    QRegion m_stillChanged;
+    // Shown pixels of the window whose still drawing changed since, each
+    // patch drawn again in the still image under a clip of its own.
+    RepaintPatches m_stillChanged;
+    // What the next paint event repaints.
+    RepaintPatches m_repaint;
     SceneRenderer::Scene m_scene;
 };

@@ -20,8 +20,6 @@ constexpr int kGap = 10;       // from the vertical axis and above the ground ti
 const QColor kPanelBackground(255, 255, 255, 205);
 const QColor kPanelBorder(0x80, 0x80, 0x80);
 const QColor kInk(0x1A, 0x1A, 0x1A);
-// Sets a legend's copies apart from those of balls and arrows.
-constexpr quint64 kLegendKey = 0x4C00'0000'0000'0000;
 } // namespace
 
 namespace OverlayPanel {
@@ -64,8 +62,7 @@ void paintLegend(QPainter& painter, const QRect& box, const QString& text)
 {
     // A legend's words stay while its trail grows beside it, and laying out
     // a line of text costs many times copying its pixels.
-    const quint64 key = (quint64(qHash(text)) << 32) ^ (quint64(box.width()) << 16) ^
-                        quint64(box.height()) ^ kLegendKey;
+    const quint64 key = Sprite::key(Sprite::Kind::Legend, text, box.width(), box.height());
     Sprite::paint(painter, QRectF(box), key, [&box, &text](QPainter& onto) {
         paintPanel(onto, box);
         onto.setPen(kInk);
