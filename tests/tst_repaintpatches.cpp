@@ -78,15 +78,18 @@ void TestRepaintPatches::mergesWhatLiesNear()
     QVERIFY(repaint.patches().empty());
 }
 
+// Only a patch that is new or has grown needs asking for again.
 void TestRepaintPatches::returnsThePatchThatHoldsARectangle()
 {
     RepaintPatches repaint;
     const QRect arrows(95, 90, 60, 40);
     QCOMPARE(repaint.add(arrows), arrows);
-    // Inside a patch, it is that patch; merged, the box that now holds both.
-    QCOMPARE(repaint.add(QRect(100, 100, 5, 5)), arrows);
+    QCOMPARE(repaint.add(QRect(100, 100, 5, 5)), QRect());
+    QCOMPARE(repaint.add(arrows), QRect());
     QCOMPARE(repaint.add(QRect(150, 125, 10, 10)), arrows | QRect(150, 125, 10, 10));
     QCOMPARE(repaint.patches().size(), std::size_t(1));
+    repaint.clear();
+    QCOMPARE(repaint.add(QRect(100, 100, 5, 5)), QRect(100, 100, 5, 5));
 }
 
 QTEST_GUILESS_MAIN(TestRepaintPatches)

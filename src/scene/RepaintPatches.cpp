@@ -29,7 +29,7 @@ QRect RepaintPatches::add(const QRect& what)
     // A merged patch is larger and may now be worth merging with another.
     for (auto near = m_patches.begin(); near != m_patches.end();) {
         if (near->contains(patch))
-            return *near;
+            return patch == what ? QRect() : *near;
         if (worthMerging(*near, patch, m_growth)) {
             patch |= *near;
             m_patches.erase(near);

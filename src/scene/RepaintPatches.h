@@ -19,7 +19,9 @@ public:
     // hundredths) of what they cover; overlapping ones always are.
     explicit RepaintPatches(int growth = 25) : m_growth(growth) {}
 
-    // Adds what to the frame's repaint; returns the patch that now holds it.
+    // Adds what to the frame's repaint. Returns the patch that now holds it
+    // when that patch is new or has grown, and an empty rectangle when a
+    // patch already held it: only a new or grown patch is asked for again.
     QRect add(const QRect& what);
     const std::vector<QRect>& patches() const { return m_patches; }
     // The frame was painted: the next one starts with no patch.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scene/VelocityPainter.h"
 
+#include "scene/BarOutline.h"
 #include "scene/Sprite.h"
 
 #include <QFontMetrics>
@@ -29,20 +30,6 @@ constexpr int kAreaPad = 6;      // a head's width and the antialiasing around i
 const QColor kDashes(0x60, 0x60, 0x60);
 const QColor kInk(0x1A, 0x1A, 0x1A);
 
-// Lines are filled as outlines, never stroked: the raster engine strokes a
-// thin line differently under a clip of many rectangles, and a tick repaints
-// only a few small ones. A straight line with flat ends is a rectangle, so
-// its outline is built here rather than by a general stroker every tick.
-void addBar(QPainterPath& path, QPointF from, QPointF to, qreal width)
-{
-    const QLineF line(from, to);
-    const qreal length = line.length();
-    if (length <= 0.0)
-        return;
-    const QPointF side = QPointF(-(to.y() - from.y()), to.x() - from.x()) * (width / 2 / length);
-    path.addPolygon(QPolygonF({from + side, to + side, to - side, from - side, from + side}));
-}
-
 // Upright or level, a bar is a rectangle, which the raster engine fills by a
 // far quicker rule than any other outline; the rest are outlined.
 void fillBar(QPainter& painter, QPointF from, QPointF to, qreal width, const QColor& colour)
@@ -54,7 +41,7 @@ void fillBar(QPainter& painter, QPointF from, QPointF to, qreal width, const QCo
         return;
     }
     QPainterPath bar;
-    addBar(bar, from, to, width);
+    BarOutline::add(bar, from, to, width);
     painter.fillPath(bar, colour);
 }
 
@@ -74,7 +61,8 @@ struct HeadShape
 // each corner an arc between the two, cut into lines of a few degrees.
 QPolygonF grown(const QPolygonF& corners, qreal radius)
 {
-    constexpr int kArcSteps = 12;
+    // A few degrees' arcs on a radius under a pixel: no step is seen.
+    constexpr int kArcSteps = 3;
     QPolygonF outline;
     const qsizetype n = corners.size();
     const auto outward = [&](qsizetype i) { // the normal of the edge from corner i
@@ -113,27 +101,13 @@ const HeadShape& headShape(qreal length, qreal halfWidth, qreal devicePixel)
     return made.back();
 }
 
-// A filled head with its point at the tip. An upright or level one (vₓ, v_y
-// and g) looks the same on every tick and is copied from a drawing of it;
-// its outline costs several times its copy. A slanting one turns on every
-// tick and is filled anew.
-void head(QPainter& painter, QPointF tip, QPointF along, qreal length, qreal halfWidth,
-          const QColor& colour)
+// A head's outline with its point at the tip, along the arrow.
+QPainterPath headArea(const QPainter& painter, QPointF tip, QPointF along, qreal length,
+                      qreal halfWidth)
 {
     const qreal devicePixel = 1.0 / std::max(1e-6, painter.worldTransform().m11());
     const QTransform turn(along.x(), along.y(), -along.y(), along.x(), tip.x(), tip.y());
-    const QPainterPath area = turn.map(headShape(length, halfWidth, devicePixel).area);
-    if (along.x() != 0.0 && along.y() != 0.0) {
-        painter.fillPath(area, colour);
-        return;
-    }
-    Sprite::paint(
-        painter, area.boundingRect().adjusted(-1, -1, 1, 1),
-        Sprite::key(Sprite::Kind::Head, colour.rgba(), along.x(), along.y(), length, halfWidth),
-        [&](QPainter& onto) {
-            onto.setRenderHint(QPainter::Antialiasing, true);
-            onto.fillPath(area, colour);
-        });
+    return turn.map(headShape(length, halfWidth, devicePixel).area);
 }
 
 // A shaft and a filled head whose point is the tip itself. An arrow shorter
@@ -147,9 +121,26 @@ void arrow(QPainter& painter, QPointF from, QPointF to, const QColor& colour, qr
         return;
     const QPointF along = (to - from) / length;
     const qreal shortHead = std::min(headLength, length);
+    const QPointF base = to - along * shortHead;
+    const QPainterPath head =
+        headArea(painter, to, along, shortHead, headHalfWidth * shortHead / headLength);
     if (length > shortHead)
-        fillBar(painter, from, to - along * shortHead, pen, colour);
-    head(painter, to, along, shortHead, headHalfWidth * shortHead / headLength, colour);
+        fillBar(painter, from, base, pen, colour);
+    // A slanting arrow turns on every tick: its head is filled anew.
+    if (along.x() != 0.0 && along.y() != 0.0) {
+        painter.fillPath(head, colour);
+        return;
+    }
+    // An upright or level one (vₓ, v_y and g) keeps its head from tick to
+    // tick: it is copied from a drawing of it, as its outline costs several
+    // times the copy.
+    Sprite::paint(painter, head.boundingRect().adjusted(-1, -1, 1, 1),
+                  Sprite::key(Sprite::Kind::Head, colour.rgba(), along.x(), along.y(), shortHead,
+                              headHalfWidth),
+                  [&](QPainter& onto) {
+                      onto.setRenderHint(QPainter::Antialiasing, true);
+                      onto.fillPath(head, colour);
+                  });
 }
 
 // An arrow whose shape comes back tick after tick (g, and vₓ without air)
@@ -186,7 +177,8 @@ void dashed(QPainter& painter, QPointF from, QPointF to)
     }
     QPainterPath dashes;
     for (qreal start = 0.0; start < length; start += 2 * kDash)
-        addBar(dashes, from + along * start, from + along * std::min(length, start + kDash), 1.0);
+        BarOutline::add(dashes, from + along * start,
+                        from + along * std::min(length, start + kDash), 1.0);
     painter.fillPath(dashes, kDashes);
 }
 

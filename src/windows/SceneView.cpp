@@ -171,8 +171,10 @@ void SceneView::updateShown(const QRect& shown)
 
 void SceneView::repaintShown(const QRect& shown)
 {
-    if (!shown.isEmpty())
-        update(m_repaint.add(shown));
+    // A patch that already holds it was asked for already.
+    const QRect patch = m_repaint.add(shown);
+    if (!patch.isEmpty())
+        update(patch);
 }
 
 bool SceneView::movingShown() const

@@ -11,6 +11,7 @@
 #include "model/GraphText.h"
 #include "model/OverlayPlacement.h"
 #include "platform/AccessibleAlert.h"
+#include "scene/BarOutline.h"
 #include "scene/SceneLabel.h"
 #include "scene/ScenePainter.h"
 #include "scene/Sprite.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRegion>
 #include <QWidget>
 
@@ -400,9 +402,10 @@ void DragView::paintTrail(QPainter& painter, const Twin& twin) const
     painter.save();
     painter.setClipRect(area, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(ScenePainter::trailColour(twin.colourIndex), kTrailPen, Qt::SolidLine,
-                        Qt::FlatCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
+    // The dashes apart from each other, each as the outlines of its pieces:
+    // the few a tick reaches are filled at once.
+    QPainterPath dashes;
+    dashes.setFillRule(Qt::WindingFill);
     qsizetype i = 0; // the segment the dash starts on
     for (qreal start = 0; start < total; start += kDash + kDashGap) {
         const qreal stop = std::min(start + kDash, total);
@@ -419,9 +422,12 @@ void DragView::paintTrail(QPainter& painter, const Twin& twin) const
         m_scratch.append(pointAlong(std::min(j, shown - 1), stop));
         if (m_scratch.boundingRect()
                 .adjusted(-kTrailPen, -kTrailPen, kTrailPen, kTrailPen)
-                .intersects(clip))
-            painter.drawPolyline(m_scratch);
+                .intersects(clip)) {
+            for (qsizetype k = 1; k < m_scratch.size(); ++k)
+                BarOutline::add(dashes, m_scratch[k - 1], m_scratch[k], kTrailPen);
+        }
     }
+    painter.fillPath(dashes, ScenePainter::trailColour(twin.colourIndex));
     painter.restore();
 }
 

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QPainter>
 
+#include <map>
+
 using SceneGeometry::imageX;
 using SceneGeometry::imageY;
 
@@ -26,9 +28,15 @@ namespace OverlayPanel {
 
 QFont face(int pixels)
 {
-    QFont font(QString::fromLatin1(EmbeddedFonts::kFamily));
-    font.setPixelSize(pixels);
-    return font;
+    // Asked for on every tick by the arrows and the legends, at a few sizes.
+    static std::map<int, QFont> made;
+    auto found = made.find(pixels);
+    if (found == made.end()) {
+        QFont font(QString::fromLatin1(EmbeddedFonts::kFamily));
+        font.setPixelSize(pixels);
+        found = made.emplace(pixels, font).first;
+    }
+    return found->second;
 }
 
 bool touchesClip(const QPainter& painter, const QRect& rect)
