@@ -12,8 +12,6 @@
 
 PictureControl::PictureControl(QWidget* parent) : QWidget(parent) {}
 
-PictureControl::~PictureControl() = default;
-
 void PictureControl::setSource(const QString& path)
 {
     m_source = path;

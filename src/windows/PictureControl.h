@@ -18,7 +18,6 @@ class PictureControl : public QWidget
 
 public:
     explicit PictureControl(QWidget* parent = nullptr);
-    ~PictureControl() override;
 
     QString source() const { return m_source; }
     void setSource(const QString& path);

@@ -22,8 +22,7 @@ constexpr int kNumberPixels = 19; // 14 points at 96 dots an inch
 
 SceneView::SceneView(QWidget* window, const QRect& pictureArea)
     : QWidget(window), m_pictureArea(pictureArea),
-      m_cannon(std::make_unique<FlatDrawing>(
-          FlatDrawing::fromFile(QStringLiteral(":/images/cannon.svg"))))
+      m_cannon(FlatDrawing::fromFile(QStringLiteral(":/images/cannon.svg")))
 {
     setObjectName(QStringLiteral("scene"));
     // Clicks, the pointer's shape and screen readers belong to the parts
@@ -34,12 +33,10 @@ SceneView::SceneView(QWidget* window, const QRect& pictureArea)
     m_scene.layers = &m_layers;
     m_scene.movingLayers = &m_movingLayers;
     m_scene.pictureSize = pictureArea.size();
-    m_scene.cannonDrawing = m_cannon.get();
+    m_scene.cannonDrawing = &m_cannon;
     m_scene.ball = QRect(QPoint(), kBallSize);
-    m_scene.cannon = QRect(QPoint(), m_cannon->defaultSize());
+    m_scene.cannon = QRect(QPoint(), m_cannon.defaultSize());
 }
-
-SceneView::~SceneView() = default;
 
 double SceneView::zoom() const
 {

@@ -3,6 +3,7 @@
 
 #include "model/SceneGeometry.h"
 #include "scene/Canvas.h"
+#include "scene/FlatDrawing.h"
 #include "scene/RepaintPatches.h"
 #include "scene/SceneRenderer.h"
 
@@ -15,7 +16,6 @@
 #include <vector>
 
 class Lesson;
-class FlatDrawing;
 class ZoomLayout;
 
 // The scene on the window: one widget beneath every control, as large as
@@ -31,7 +31,6 @@ class SceneView : public QWidget
 public:
     // The picture covers pictureArea of the window, in base pixels.
     SceneView(QWidget* window, const QRect& pictureArea);
-    ~SceneView() override;
 
     // Where metres land; the axes' numbers follow it.
     void setFrame(const SceneGeometry::Frame& frame);
@@ -90,7 +89,7 @@ private:
     QRect m_pictureArea;
     mutable QPointer<ZoomLayout> m_zoomLayout;
     std::unique_ptr<Canvas> m_canvas;
-    std::unique_ptr<FlatDrawing> m_cannon;
+    FlatDrawing m_cannon;
     std::vector<Layer> m_layers;
     std::vector<Layer> m_movingLayers;
     std::vector<std::function<bool()>> m_movingShown;
