@@ -147,7 +147,7 @@ void paintBall(QPainter& painter, const SceneRenderer::Scene& scene, double zoom
         onto.drawEllipse(circle);
         onto.restore();
     };
-    if (scene.ballCopied)
+    if (scene.copyDrawings)
         Sprite::paint(painter, circle.adjusted(-1, -1, 1, 1),
                       Sprite::ballKey(scene.ballColour, Qt::transparent, diameter), fill);
     else
@@ -228,8 +228,21 @@ void paintNumbers(QPainter& painter, const SceneRenderer::Scene& scene, double z
             continue;
         QRect shown = ZoomRule::rect(number.box, zoom);
         shown.setWidth(std::max(shown.width(), metrics.horizontalAdvance(number.text)));
-        if (dirty.intersects(shown))
-            painter.drawText(shown, Qt::AlignLeft | Qt::AlignVCenter, number.text);
+        if (!dirty.intersects(shown))
+            continue;
+        const auto draw = [&](QPainter& onto) {
+            onto.setFont(font);
+            onto.setPen(scene.ink);
+            onto.drawText(shown, Qt::AlignLeft | Qt::AlignVCenter, number.text);
+        };
+        // The dropped ball falls past the numbers up the axis on every tick.
+        if (scene.copyDrawings)
+            Sprite::paint(painter, QRectF(shown).adjusted(-2, -2, 2, 2),
+                          Sprite::key(Sprite::Kind::Label, number.text, font, scene.ink.rgba(),
+                                      shown.width(), shown.height()),
+                          draw);
+        else
+            draw(painter);
     }
 }
 } // namespace

@@ -53,9 +53,10 @@ struct Scene
     const QImage* still = nullptr;
     QRect ball;
     QColor ballColour = Qt::black;
-    // The ball copied from a drawing of it, as the views' balls are, while
-    // they move over the picture; filled anew otherwise.
-    bool ballCopied = false;
+    // While a view moves over the picture, the ball and the axes' numbers
+    // are copied from drawings of them, as the views' own balls and labels
+    // are; drawn anew otherwise.
+    bool copyDrawings = false;
     QRect cannon;
     const FlatDrawing* cannonDrawing = nullptr;
     std::vector<AxisNumber> numbers;

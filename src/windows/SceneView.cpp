@@ -260,7 +260,7 @@ void SceneView::paintEvent(QPaintEvent* event)
     // The palette as it is now: a light or a dark desktop may change it.
     m_scene.ink = palette().color(QPalette::WindowText);
     m_scene.still = nullptr;
-    m_scene.ballCopied = movingShown();
+    m_scene.copyDrawings = movingShown();
     // Onto another device (a grab, a print) everything is drawn afresh.
     QPoint offset;
     QBackingStore* store = backingStore();
