@@ -51,6 +51,14 @@ void compareWithQt(const QByteArray& svg, const QRectF& bounds, const QRect& cli
         QVERIFY(expected != painted(size, [](QPainter&) {}));
 }
 
+// The program's cannon, as the file in its resources holds it; empty when
+// the file cannot be read.
+QByteArray cannonSvg()
+{
+    QFile file(QFINDTESTDATA("../res/images/cannon.svg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestFlatDrawing : public QObject
@@ -80,9 +88,8 @@ void TestFlatDrawing::cannonAsQtPaintsIt()
 {
     QFETCH(double, zoom);
     QFETCH(QPointF, at);
-    QFile file(QFINDTESTDATA("../res/images/cannon.svg"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray svg = file.readAll();
+    const QByteArray svg = cannonSvg();
+    QVERIFY(!svg.isEmpty());
     compareWithQt(svg, QRectF(at, QSizeF(FlatDrawing(svg).defaultSize()) * zoom));
 }
 
@@ -105,9 +112,8 @@ void TestFlatDrawing::partOfTheCannonAsQtPaintsIt()
 {
     QFETCH(double, zoom);
     QFETCH(QRect, clip);
-    QFile file(QFINDTESTDATA("../res/images/cannon.svg"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray svg = file.readAll();
+    const QByteArray svg = cannonSvg();
+    QVERIFY(!svg.isEmpty());
     const QRectF bounds(QPointF(2.5, 0.25), QSizeF(FlatDrawing(svg).defaultSize()) * zoom);
     for (int step = 0; step < 6; ++step) {
         const QRect moved = clip.translated(QPoint(step * 7, step * 5) * zoom);

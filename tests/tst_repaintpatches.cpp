@@ -22,39 +22,37 @@ private slots:
 
 void TestRepaintPatches::mergesWhatLiesNear_data()
 {
-    QTest::addColumn<int>("growth");
     QTest::addColumn<Rects>("added");
     QTest::addColumn<Rects>("patches");
     const QRect ball(100, 100, 20, 20);
     const QRect arrows(95, 90, 60, 40);
     const QRect droppedBall(10, 100, 20, 20);
-    QTest::newRow("one rectangle") << 25 << Rects{ball} << Rects{ball};
-    QTest::newRow("an empty one is left out") << 25 << Rects{ball, QRect()} << Rects{ball};
+    QTest::newRow("one rectangle") << Rects{ball} << Rects{ball};
+    QTest::newRow("an empty one is left out") << Rects{ball, QRect()} << Rects{ball};
     QTest::newRow("overlapping, into the box around them")
-        << 25 << Rects{ball, arrows} << Rects{ball | arrows};
+        << Rects{ball, arrows} << Rects{ball | arrows};
     QTest::newRow("the ball's old and new places, side by side")
-        << 25 << Rects{ball, ball.translated(3, 2)} << Rects{ball | ball.translated(3, 2)};
+        << Rects{ball, ball.translated(3, 2)} << Rects{ball | ball.translated(3, 2)};
     QTest::newRow("far apart, each on its own")
-        << 25 << Rects{arrows, droppedBall} << Rects{arrows, droppedBall};
+        << Rects{arrows, droppedBall} << Rects{arrows, droppedBall};
     QTest::newRow("a rectangle between two far ones joins all three")
-        << 25 << Rects{QRect(0, 0, 10, 10), QRect(20, 0, 10, 10), QRect(10, 0, 10, 10)}
+        << Rects{QRect(0, 0, 10, 10), QRect(20, 0, 10, 10), QRect(10, 0, 10, 10)}
         << Rects{QRect(0, 0, 30, 10)};
     QTest::newRow("a merged patch that now overlaps another takes it in")
-        << 25 << Rects{QRect(0, 0, 10, 10), QRect(12, 12, 10, 10), QRect(5, 5, 10, 10)}
+        << Rects{QRect(0, 0, 10, 10), QRect(12, 12, 10, 10), QRect(5, 5, 10, 10)}
         << Rects{QRect(0, 0, 22, 22)};
-    QTest::newRow("with no growth allowed, touching ones still merge")
-        << 0 << Rects{QRect(0, 0, 10, 10), QRect(10, 0, 10, 10)} << Rects{QRect(0, 0, 20, 10)};
-    QTest::newRow("with no growth allowed, a gap keeps them apart")
-        << 0 << Rects{QRect(0, 0, 10, 10), QRect(11, 0, 10, 10)}
-        << Rects{QRect(0, 0, 10, 10), QRect(11, 0, 10, 10)};
+    QTest::newRow("a box a quarter larger than both, merged")
+        << Rects{QRect(0, 0, 10, 10), QRect(15, 0, 10, 10)} << Rects{QRect(0, 0, 25, 10)};
+    QTest::newRow("a box just over a quarter larger, kept apart")
+        << Rects{QRect(0, 0, 10, 10), QRect(16, 0, 10, 10)}
+        << Rects{QRect(0, 0, 10, 10), QRect(16, 0, 10, 10)};
 }
 
 void TestRepaintPatches::mergesWhatLiesNear()
 {
-    QFETCH(int, growth);
     QFETCH(Rects, added);
     QFETCH(Rects, patches);
-    RepaintPatches repaint(growth);
+    RepaintPatches repaint;
     QRegion asked;
     for (const QRect& rect : added) {
         repaint.add(rect);

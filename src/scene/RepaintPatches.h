@@ -11,14 +11,11 @@
 // clips every drawing to a region of many rectangles line by line, which
 // costs more than the drawing itself; a patch of one rectangle is clipped
 // at once. So rectangles are merged into the box around them wherever that
-// box adds less than it covers.
+// box covers at most a quarter more than they do; overlapping ones always
+// are.
 class RepaintPatches
 {
 public:
-    // Rectangles are merged where the box adds at most growth (in
-    // hundredths) of what they cover; overlapping ones always are.
-    explicit RepaintPatches(int growth = 25) : m_growth(growth) {}
-
     // Adds what to the frame's repaint. Returns the patch that now holds it
     // when that patch is new or has grown, and an empty rectangle when a
     // patch already held it: only a new or grown patch is asked for again.
@@ -28,6 +25,5 @@ public:
     void clear() { m_patches.clear(); }
 
 private:
-    int m_growth;
     std::vector<QRect> m_patches;
 };

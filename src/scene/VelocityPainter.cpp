@@ -121,9 +121,9 @@ void arrow(QPainter& painter, QPointF from, QPointF to, const QColor& colour, qr
         return;
     const QPointF along = (to - from) / length;
     const qreal shortHead = std::min(headLength, length);
+    const qreal shortHalf = headHalfWidth * shortHead / headLength;
     const QPointF base = to - along * shortHead;
-    const QPainterPath head =
-        headArea(painter, to, along, shortHead, headHalfWidth * shortHead / headLength);
+    const QPainterPath head = headArea(painter, to, along, shortHead, shortHalf);
     if (length > shortHead)
         fillBar(painter, from, base, pen, colour);
     // A slanting arrow turns on every tick: its head is filled anew.
@@ -134,13 +134,13 @@ void arrow(QPainter& painter, QPointF from, QPointF to, const QColor& colour, qr
     // An upright or level one (vₓ, v_y and g) keeps its head from tick to
     // tick: it is copied from a drawing of it, as its outline costs several
     // times the copy.
-    Sprite::paint(painter, head.boundingRect().adjusted(-1, -1, 1, 1),
-                  Sprite::key(Sprite::Kind::Head, colour.rgba(), along.x(), along.y(), shortHead,
-                              headHalfWidth),
-                  [&](QPainter& onto) {
-                      onto.setRenderHint(QPainter::Antialiasing, true);
-                      onto.fillPath(head, colour);
-                  });
+    Sprite::paint(
+        painter, head.boundingRect().adjusted(-1, -1, 1, 1),
+        Sprite::key(Sprite::Kind::Head, colour.rgba(), along.x(), along.y(), shortHead, shortHalf),
+        [&](QPainter& onto) {
+            onto.setRenderHint(QPainter::Antialiasing, true);
+            onto.fillPath(head, colour);
+        });
 }
 
 // An arrow whose shape comes back tick after tick (g, and vₓ without air)

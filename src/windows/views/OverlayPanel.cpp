@@ -6,7 +6,6 @@
 
 #include <QColor>
 #include <QFontMetrics>
-#include <QHash>
 #include <QPainter>
 
 #include <map>
