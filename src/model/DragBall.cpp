@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/DragBall.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cmath>
@@ -44,9 +45,14 @@ QString DragBall::diameterText() const
     return significant(diameter * 100.0) + QStringLiteral(" cm");
 }
 
+QString DragBall::displayName() const
+{
+    return QCoreApplication::translate("DragBall", name);
+}
+
 QString DragBall::description() const
 {
-    return QStringLiteral("%1, %2, Ø %3").arg(QString::fromUtf8(name), massText(), diameterText());
+    return QStringLiteral("%1, %2, Ø %3").arg(displayName(), massText(), diameterText());
 }
 
 namespace DragBalls {
@@ -58,7 +64,7 @@ QString legend(const DragBall& ball)
 
 QString legend(const QStringList& balls)
 {
-    return QStringLiteral("Odpor vzduchu: %1 (ρ = %2 kg/m³, C_d = %3)")
+    return QCoreApplication::translate("DragBall", "Odpor vzduchu: %1 (ρ = %2 kg/m³, C_d = %3)")
         .arg(balls.join(QStringLiteral("; ")), significant(DragBall::kAirDensity),
              significant(DragBall::kDragCoefficient));
 }

@@ -28,15 +28,17 @@ struct DragBall
     QString diameterText() const;
     // "litinová dělová koule, 4,12 kg, Ø 10 cm"
     QString description() const;
+    // The name in the program's language.
+    QString displayName() const;
 };
 
 namespace DragBalls {
 
 // The menu's order; the first is the default.
 inline constexpr std::array<DragBall, 3> kAll{{
-    {"litinová dělová koule", 4.12, 0.10},
-    {"tenisový míček", 0.057, 0.067},
-    {"pingpongový míček", 0.0027, 0.04},
+    {QT_TRANSLATE_NOOP("DragBall", "litinová dělová koule"), 4.12, 0.10},
+    {QT_TRANSLATE_NOOP("DragBall", "tenisový míček"), 0.057, 0.067},
+    {QT_TRANSLATE_NOOP("DragBall", "pingpongový míček"), 0.0027, 0.04},
 }};
 inline constexpr int kDefault = 0;
 

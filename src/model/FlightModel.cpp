@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/FlightModel.h"
 
+#include <QCoreApplication>
+
 #include "model/NumberText.h"
 
 #include <cmath>
@@ -61,7 +63,7 @@ double FlightModel::impactAngleDegrees() const
 QString FlightModel::rangeText() const
 {
     if (neverLands())
-        return QStringLiteral("Nikdy nedopadne");
-    return QStringLiteral("Dolet: s = ") + NumberText::fixed2(landingDistance()) +
-           QStringLiteral(" m");
+        return QCoreApplication::translate("FlightModel", "Nikdy nedopadne");
+    return QCoreApplication::translate("FlightModel", "Dolet: s = ") +
+           NumberText::fixed2(landingDistance()) + QStringLiteral(" m");
 }

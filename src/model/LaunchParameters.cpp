@@ -3,6 +3,8 @@
 
 #include "model/NumberText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace LaunchParameters {
@@ -17,6 +19,11 @@ const Choice& choiceAt(const Parameter& parameter, int position)
 }
 
 } // namespace
+
+QString Parameter::displayName() const
+{
+    return QCoreApplication::translate("LaunchParameters", name);
+}
 
 double Parameter::value(int position) const
 {
@@ -38,7 +45,7 @@ QString Parameter::text(double value) const
 QString Parameter::spoken(int position) const
 {
     if (!choices.empty())
-        return choiceAt(*this, position).spoken.toString();
+        return QCoreApplication::translate("LaunchParameters", choiceAt(*this, position).spoken);
     QString said = text(value(position));
     said += exponent;
     return said;

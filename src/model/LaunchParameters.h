@@ -18,12 +18,12 @@ struct Choice
 {
     double value;       // what screen readers report: the animation's speed × real time
     float timeStep;     // simulated seconds per tick
-    QStringView spoken; // "skutečná rychlost"
+    const char* spoken; // "skutečná rychlost", translated when said
 };
 
 struct Parameter
 {
-    QStringView name;     // as screen readers say it: "Výška h₀"
+    const char* name;     // as screen readers say it: "Výška h₀", translated
     QStringView unit;     // after the number, separated by a space: "m/s"
     QStringView exponent; // of the unit; the window shows it as a label of its own
     // Slider positions; a position is worth `perPosition` units.
@@ -38,6 +38,8 @@ struct Parameter
     // When not empty, the positions minimum… pick these instead.
     std::span<const Choice> choices{};
 
+    // The name in the program's language.
+    QString displayName() const;
     // The value a slider position stands for: position × perPosition, or the
     // choice at the position (held within the range).
     double value(int position) const;
@@ -50,7 +52,7 @@ struct Parameter
 };
 
 inline constexpr Parameter height{
-    .name = u"Výška h₀",
+    .name = QT_TRANSLATE_NOOP("LaunchParameters", "Výška h₀"),
     .unit = u"m",
     .exponent = {},
     .minimum = 1,
@@ -64,7 +66,7 @@ inline constexpr Parameter height{
 };
 
 inline constexpr Parameter speed{
-    .name = u"Rychlost v₀",
+    .name = QT_TRANSLATE_NOOP("LaunchParameters", "Rychlost v₀"),
     .unit = u"m/s",
     .exponent = {},
     .minimum = 1500,
@@ -78,7 +80,7 @@ inline constexpr Parameter speed{
 };
 
 inline constexpr Parameter gravity{
-    .name = u"Tíhové zrychlení g",
+    .name = QT_TRANSLATE_NOOP("LaunchParameters", "Tíhové zrychlení g"),
     .unit = u"m/s",
     .exponent = u"²",
     .minimum = 0,
@@ -94,13 +96,13 @@ inline constexpr Parameter gravity{
 // Single precision on purpose: the stored steps have always been these
 // floats, and the landing tick of a shot depends on their exact value.
 inline constexpr std::array<Choice, 3> kAnimationSpeeds{{
-    {0.1, 0.001f, u"desetina skutečné rychlosti"},
-    {1.0, 0.01f, u"skutečná rychlost"},
-    {10.0, 0.1f, u"desetkrát rychleji"},
+    {0.1, 0.001f, QT_TRANSLATE_NOOP("LaunchParameters", "desetina skutečné rychlosti")},
+    {1.0, 0.01f, QT_TRANSLATE_NOOP("LaunchParameters", "skutečná rychlost")},
+    {10.0, 0.1f, QT_TRANSLATE_NOOP("LaunchParameters", "desetkrát rychleji")},
 }};
 
 inline constexpr Parameter animationSpeed{
-    .name = u"Rychlost animace",
+    .name = QT_TRANSLATE_NOOP("LaunchParameters", "Rychlost animace"),
     .unit = {},
     .exponent = {},
     .minimum = 0,

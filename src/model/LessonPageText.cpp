@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/LessonPageText.h"
 
+#include <QCoreApplication>
+
 #include "model/GraphText.h"
 #include "model/NumberText.h"
 
@@ -8,13 +10,13 @@ namespace LessonPageText {
 
 QString lessonTitle()
 {
-    return QStringLiteral("Zorbalet – vodorovný vrh z výšky");
+    return QCoreApplication::translate("LessonPageText", "Zorbalet – vodorovný vrh z výšky");
 }
 
 QString printedAt(const QDateTime& when)
 {
     // The Czech way whatever the machine's locale, as the rest of the page.
-    return QStringLiteral("Vytištěno %1. %2. %3 v %4")
+    return QCoreApplication::translate("LessonPageText", "Vytištěno %1. %2. %3 v %4")
         .arg(when.date().day())
         .arg(when.date().month())
         .arg(when.date().year())
@@ -24,9 +26,11 @@ QString printedAt(const QDateTime& when)
 QString legendLine(const LoggedShot& shot)
 {
     const QString range = shot.range
-                              ? QStringLiteral("dolet %1 m").arg(NumberText::fixed2(*shot.range))
-                              : QStringLiteral("nikdy nedopadne");
-    return QStringLiteral("Výstřel %1 (%2): h₀ = %3 m, v₀ = %4 m/s, g = %5 m/s², %6")
+                              ? QCoreApplication::translate("LessonPageText", "dolet %1 m")
+                                    .arg(NumberText::fixed2(*shot.range))
+                              : QCoreApplication::translate("LessonPageText", "nikdy nedopadne");
+    return QCoreApplication::translate("LessonPageText",
+                                       "Výstřel %1 (%2): h₀ = %3 m, v₀ = %4 m/s, g = %5 m/s², %6")
         .arg(NumberText::integer(shot.number), GraphText::colourName(shot.colourIndex),
              NumberText::fixed2(shot.h0), NumberText::fixed2(shot.v0), NumberText::fixed2(shot.g),
              range);
@@ -34,44 +38,47 @@ QString legendLine(const LoggedShot& shot)
 
 QString noShotsYet()
 {
-    return QStringLiteral("Zatím nebyl vystřelen žádný výstřel.");
+    return QCoreApplication::translate("LessonPageText", "Zatím nebyl vystřelen žádný výstřel.");
 }
 
 QString tableTitle()
 {
-    return QStringLiteral("Tabulka výstřelů");
+    return QCoreApplication::translate("LessonPageText", "Tabulka výstřelů");
 }
 
 QString solutionTitle(const LoggedShot& shot)
 {
-    return QStringLiteral("Řešení posledního výstřelu (č. %1)")
+    return QCoreApplication::translate("LessonPageText", "Řešení posledního výstřelu (č. %1)")
         .arg(NumberText::integer(shot.number));
 }
 
 QString worksheetTitle()
 {
-    return QStringLiteral("Pracovní list");
+    return QCoreApplication::translate("LessonPageText", "Pracovní list");
 }
 
 QString worksheetHeader()
 {
-    return QStringLiteral("Jméno: ______________________   Třída: ________   Datum: ____________");
+    return QCoreApplication::translate(
+        "LessonPageText", "Jméno: ______________________   Třída: ________   Datum: ____________");
 }
 
 QString worksheetIntro()
 {
-    return QStringLiteral("Koule je vystřelena vodorovně z výšky h₀ rychlostí v₀ při tíhovém "
+    return QCoreApplication::translate(
+        "LessonPageText", "Koule je vystřelena vodorovně z výšky h₀ rychlostí v₀ při tíhovém "
                           "zrychlení g; odpor vzduchu zanedbej.");
 }
 
 QString answerKeyTitle()
 {
-    return QStringLiteral("Pracovní list – řešení");
+    return QCoreApplication::translate("LessonPageText", "Pracovní list – řešení");
 }
 
 QString answerKeyNote()
 {
-    return QStringLiteral("Pro učitele. Výsledky jsou zaokrouhleny na dvě desetinná místa; "
+    return QCoreApplication::translate(
+        "LessonPageText", "Pro učitele. Výsledky jsou zaokrouhleny na dvě desetinná místa; "
                           "dolet je počítán z nezaokrouhlené doby letu.");
 }
 

@@ -3,6 +3,7 @@
 
 #include "model/NumberText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -14,21 +15,26 @@ Guess readGuess(const QString& typed, const QLocale& locale)
 {
     const QString text = typed.trimmed();
     if (text.isEmpty())
-        return {std::nullopt, QStringLiteral("Zadejte odhad doletu v metrech.")};
+        return {std::nullopt,
+                QCoreApplication::translate("PredictionText", "Zadejte odhad doletu v metrech.")};
     if (text.startsWith(locale.negativeSign()) || text.startsWith(QLatin1Char('-')))
-        return {std::nullopt, QStringLiteral("Dolet nemůže být záporný.")};
+        return {std::nullopt,
+                QCoreApplication::translate("PredictionText", "Dolet nemůže být záporný.")};
     static const QRegularExpression number(QStringLiteral("^([0-9]+)(?:[.,]([0-9]*))?$"));
     const QRegularExpressionMatch match = number.match(text);
     if (!match.hasMatch())
-        return {std::nullopt, QStringLiteral("Zadejte číslo, například 212%1%2.")
-                                  .arg(locale.decimalPoint(), QStringLiteral("5"))};
+        return {std::nullopt,
+                QCoreApplication::translate("PredictionText", "Zadejte číslo, například 212%1%2.")
+                    .arg(locale.decimalPoint(), QStringLiteral("5"))};
     if (match.captured(2).size() > 2)
-        return {std::nullopt, QStringLiteral("Nejvýše dvě desetinná místa.")};
+        return {std::nullopt,
+                QCoreApplication::translate("PredictionText", "Nejvýše dvě desetinná místa.")};
     const QString decimals = match.captured(2);
     const double metres =
         (match.captured(1) + (decimals.isEmpty() ? QString() : u'.' + decimals)).toDouble();
     if (metres > kMaximum)
-        return {std::nullopt, QStringLiteral("Nejvýše %1 m.").arg(NumberText::general(kMaximum))};
+        return {std::nullopt, QCoreApplication::translate("PredictionText", "Nejvýše %1 m.")
+                                  .arg(NumberText::general(kMaximum))};
     return {metres, {}};
 }
 
@@ -48,7 +54,8 @@ std::optional<double> percent(double prediction, std::optional<double> range)
 
 QString flagLabel(double prediction)
 {
-    return QStringLiteral("odhad %1 m").arg(NumberText::general(prediction));
+    return QCoreApplication::translate("PredictionText", "odhad %1 m")
+        .arg(NumberText::general(prediction));
 }
 
 QString signedError(double error, int decimals)
@@ -64,9 +71,10 @@ QString resultLine(double prediction, std::optional<double> range)
 {
     const QString predicted = flagLabel(prediction);
     if (!range)
-        return predicted + QStringLiteral(" · koule nikdy nedopadne, chybu nelze určit");
+        return predicted + QCoreApplication::translate(
+                               "PredictionText", " · koule nikdy nedopadne, chybu nelze určit");
     QString line =
-        predicted + QStringLiteral(" · dolet %1 m · chyba %2 m")
+        predicted + QCoreApplication::translate("PredictionText", " · dolet %1 m · chyba %2 m")
                         .arg(NumberText::fixed2(*range), signedError(*error(prediction, range)));
     if (const auto share = percent(prediction, range))
         line += QStringLiteral(" (%1 %)").arg(signedError(*share, 1));

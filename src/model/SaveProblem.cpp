@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/SaveProblem.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace SaveProblem {
@@ -10,16 +11,19 @@ QString reason(const QString& path)
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
     if (file.isDir())
-        return QStringLiteral("Tento název už patří složce.");
+        return QCoreApplication::translate("SaveProblem", "Tento název už patří složce.");
     if (!folder.exists())
-        return QStringLiteral("Složka neexistuje.");
+        return QCoreApplication::translate("SaveProblem", "Složka neexistuje.");
     if (!folder.isDir())
-        return QStringLiteral("Cesta vede přes soubor, ne přes složku.");
+        return QCoreApplication::translate("SaveProblem",
+                                           "Cesta vede přes soubor, ne přes složku.");
     if (!folder.isWritable())
-        return QStringLiteral("Do složky nelze zapisovat: chybí oprávnění.");
+        return QCoreApplication::translate("SaveProblem",
+                                           "Do složky nelze zapisovat: chybí oprávnění.");
     if (file.exists() && !file.isWritable())
-        return QStringLiteral("Soubor je jen pro čtení.");
-    return QStringLiteral("Zápis se nezdařil: disk je možná plný nebo jen pro čtení.");
+        return QCoreApplication::translate("SaveProblem", "Soubor je jen pro čtení.");
+    return QCoreApplication::translate("SaveProblem",
+                                       "Zápis se nezdařil: disk je možná plný nebo jen pro čtení.");
 }
 
 } // namespace SaveProblem

@@ -4,6 +4,7 @@
 #include "model/NumberText.h"
 #include "model/PredictionText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -13,7 +14,10 @@
 namespace ShotTableText {
 namespace {
 
-const QString kNeverLands = QStringLiteral("nedopadne");
+QString neverLands()
+{
+    return QCoreApplication::translate("ShotTableText", "nedopadne");
+}
 
 // The columns that leave the program, in order; the twins' ranges only
 // once a shot has flown one.
@@ -82,7 +86,7 @@ QString exported(const LoggedShot& shot, Column column)
 {
     const auto number = value(shot, column);
     if (!number)
-        return landsOnlyIfShown(shot, column) ? kNeverLands : QString();
+        return landsOnlyIfShown(shot, column) ? neverLands() : QString();
     if (column == Number)
         return QString::number(shot.number);
     QLocale czech(QLocale::Czech);
@@ -112,7 +116,7 @@ QString header(Column column)
 {
     switch (column) {
     case Number:
-        return QStringLiteral("č.");
+        return QCoreApplication::translate("ShotTableText", "č.");
     case Swatch:
         return {};
     case Height:
@@ -126,11 +130,11 @@ QString header(Column column)
     case Range:
         return QStringLiteral("s [m]");
     case Prediction:
-        return QStringLiteral("odhad [m]");
+        return QCoreApplication::translate("ShotTableText", "odhad [m]");
     case Error:
-        return QStringLiteral("chyba [m]");
+        return QCoreApplication::translate("ShotTableText", "chyba [m]");
     case AirRange:
-        return QStringLiteral("s s odporem [m]");
+        return QCoreApplication::translate("ShotTableText", "s s odporem [m]");
     case ColumnCount:
         break;
     }
@@ -143,7 +147,7 @@ QString cell(const LoggedShot& shot, Column column)
     if (column == Number)
         return NumberText::integer(shot.number);
     if (!number)
-        return landsOnlyIfShown(shot, column) ? kNeverLands : QString();
+        return landsOnlyIfShown(shot, column) ? neverLands() : QString();
     if (column == Error)
         return PredictionText::signedError(*number);
     return NumberText::fixed2(*number);

@@ -3,6 +3,7 @@
 
 #include "model/NumberText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -32,8 +33,9 @@ Reading readingAt(const FlightModel& flight, double time)
 QString text(const Reading& reading)
 {
     using NumberText::fixed2;
-    return QStringLiteral("t = %1 s · x = %2 m · h = %3 m · vₓ = %4 m/s · v_y = %5 m/s · "
-                          "v ≐ %6 m/s")
+    return QCoreApplication::translate(
+               "TrailProbe", "t = %1 s · x = %2 m · h = %3 m · vₓ = %4 m/s · v_y = %5 m/s · "
+                             "v ≐ %6 m/s")
         .arg(fixed2(reading.t), fixed2(reading.x), fixed2(reading.h), fixed2(reading.vx),
              fixed2(reading.vy), fixed2(reading.v));
 }
@@ -48,7 +50,8 @@ QString tabSeparated(const QList<std::pair<int, Reading>>& readings)
         locale.setNumberOptions(QLocale::OmitGroupSeparator);
         return locale.toString(value, 'f', 3);
     };
-    QString text = QStringLiteral("č.\tt [s]\tx [m]\th [m]\tvₓ [m/s]\tv_y [m/s]\tv [m/s]\n");
+    QString text = QCoreApplication::translate(
+        "TrailProbe", "č.\tt [s]\tx [m]\th [m]\tvₓ [m/s]\tv_y [m/s]\tv [m/s]\n");
     for (const auto& [shot, reading] : readings) {
         text += QString::number(shot);
         for (const double value :

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/VelocityArrows.h"
 
+#include <QCoreApplication>
+
 #include "model/NumberText.h"
 
 namespace VelocityArrows {
@@ -21,10 +23,12 @@ Arrows at(const SceneGeometry::Frame& frame, const FlightModel& flight, double t
 
 QString legend(bool withMarks)
 {
-    QString text = QStringLiteral("šipky v: posun za %1 s · g: přírůstek v za %2 s")
+    QString text = QCoreApplication::translate("VelocityArrows",
+                                               "šipky v: posun za %1 s · g: přírůstek v za %2 s")
                        .arg(NumberText::general(kTau), NumberText::general(kGravitySeconds));
     if (withMarks)
-        text += QStringLiteral(" · u značek za %1 s").arg(NumberText::general(kMarkTau));
+        text += QCoreApplication::translate("VelocityArrows", " · u značek za %1 s")
+                    .arg(NumberText::general(kMarkTau));
     return text;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/WorkedSolution.h"
 
+#include <QCoreApplication>
+
 #include "model/NumberText.h"
 
 #include <array>
@@ -11,7 +13,8 @@ namespace WorkedSolution {
 QStringList lines(const FlightModel& flight, Answer answer)
 {
     if (flight.neverLands())
-        return {QStringLiteral("t → ∞: koule nikdy nedopadne, protože nezrychluje směrem dolů")};
+        return {QCoreApplication::translate(
+            "WorkedSolution", "t → ∞: koule nikdy nedopadne, protože nezrychluje směrem dolů")};
     using NumberText::fixed2;
     const QString root = QStringLiteral("√(2 · %1 / %2)").arg(fixed2(flight.h0), fixed2(flight.g));
     const bool hidden = answer == Answer::Hidden;
@@ -22,7 +25,8 @@ QStringList lines(const FlightModel& flight, Answer answer)
         // The range from the unrounded time, as "Dolet" shows it.
         QStringLiteral("s = v₀ · √(2h₀ / g) = %1 · %2 m ≐ %3 m")
             .arg(fixed2(flight.v0), root, hidden ? unknown : fixed2(flight.landingDistance())),
-        QStringLiteral("v = √(v₀² + 2gh₀) ≐ %1 m/s      α = arctg(√(2gh₀) / v₀) ≐ %2°")
+        QCoreApplication::translate("WorkedSolution",
+                                    "v = √(v₀² + 2gh₀) ≐ %1 m/s      α = arctg(√(2gh₀) / v₀) ≐ %2°")
             .arg(fixed2(flight.impactSpeed()), NumberText::fixed(flight.impactAngleDegrees(), 1)),
     };
 }
@@ -30,19 +34,20 @@ QStringList lines(const FlightModel& flight, Answer answer)
 QString spokenLine(QString line)
 {
     // Longer signs first, so that "→ ∞" is read before its parts.
-    static const std::array<std::pair<QString, QString>, 13> words{{
-        {QStringLiteral("→ ∞"), QStringLiteral("jde do nekonečna")},
-        {QStringLiteral("√"), QStringLiteral("odmocnina z ")},
-        {QStringLiteral("≐"), QStringLiteral("přibližně")},
-        {QStringLiteral("·"), QStringLiteral("krát")},
-        {QStringLiteral(" / "), QStringLiteral(" děleno ")},
-        {QStringLiteral("h₀"), QStringLiteral(" h nula")},
-        {QStringLiteral("v₀²"), QStringLiteral("v nula na druhou")},
-        {QStringLiteral("v₀"), QStringLiteral("v nula")},
+    const std::array<std::pair<QString, QString>, 13> words{{
+        {QStringLiteral("→ ∞"), QCoreApplication::translate("WorkedSolution", "jde do nekonečna")},
+        {QStringLiteral("√"), QCoreApplication::translate("WorkedSolution", "odmocnina z ")},
+        {QStringLiteral("≐"), QCoreApplication::translate("WorkedSolution", "přibližně")},
+        {QStringLiteral("·"), QCoreApplication::translate("WorkedSolution", "krát")},
+        {QStringLiteral(" / "), QCoreApplication::translate("WorkedSolution", " děleno ")},
+        {QStringLiteral("h₀"), QCoreApplication::translate("WorkedSolution", " h nula")},
+        {QStringLiteral("v₀²"), QCoreApplication::translate("WorkedSolution", "v nula na druhou")},
+        {QStringLiteral("v₀"), QCoreApplication::translate("WorkedSolution", "v nula")},
         {QStringLiteral("2g"), QStringLiteral("2 g")},
-        {QStringLiteral("arctg"), QStringLiteral("arkus tangens")},
-        {QStringLiteral("α"), QStringLiteral("alfa")},
-        {QStringLiteral("°"), QStringLiteral(" stupně")},
+        {QCoreApplication::translate("WorkedSolution", "arctg"),
+         QCoreApplication::translate("WorkedSolution", "arkus tangens")},
+        {QStringLiteral("α"), QCoreApplication::translate("WorkedSolution", "alfa")},
+        {QStringLiteral("°"), QCoreApplication::translate("WorkedSolution", " stupně")},
         {QStringLiteral("      "), QStringLiteral(", ")},
     }};
     for (const auto& [sign, word] : words)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Worksheet.h"
 
+#include <QCoreApplication>
+
 #include "model/NumberText.h"
 
 #include <algorithm>
@@ -54,9 +56,12 @@ QString root(double h0, double g)
 QString Exercise::question() const
 {
     if (kind == Kind::LaunchSpeed)
-        return QStringLiteral("h₀ = %1 m, s = %2 m, g = %3 m/s²: vypočítej počáteční rychlost v₀.")
+        return QCoreApplication::translate(
+                   "Worksheet",
+                   "h₀ = %1 m, s = %2 m, g = %3 m/s²: vypočítej počáteční rychlost v₀.")
             .arg(fixed2(h0), fixed2(range), fixed2(g));
-    return QStringLiteral("h₀ = %1 m, v₀ = %2 m/s, g = %3 m/s²: vypočítej dobu letu a dolet.")
+    return QCoreApplication::translate(
+               "Worksheet", "h₀ = %1 m, v₀ = %2 m/s, g = %3 m/s²: vypočítej dobu letu a dolet.")
         .arg(fixed2(h0), fixed2(v0), fixed2(g));
 }
 

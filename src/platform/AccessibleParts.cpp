@@ -19,9 +19,9 @@ namespace {
 class DrawnPartInterface : public QAccessibleInterface
 {
 public:
-    DrawnPartInterface(QWidget* owner, QAccessible::Role role, const QString& name,
+    DrawnPartInterface(QWidget* owner, QAccessible::Role role, std::function<QString()> name,
                        std::function<QRect()> place)
-        : m_owner(owner), m_role(role), m_name(name), m_place(std::move(place))
+        : m_owner(owner), m_role(role), m_name(std::move(name)), m_place(std::move(place))
     {}
 
     bool isValid() const override { return !m_owner.isNull(); }
@@ -41,7 +41,7 @@ public:
     QAccessibleInterface* focusChild() const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? m_name : QString();
+        return t == QAccessible::Name ? m_name() : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
@@ -62,7 +62,7 @@ public:
 private:
     QPointer<QWidget> m_owner;
     QAccessible::Role m_role;
-    QString m_name;
+    std::function<QString()> m_name;
     std::function<QRect()> m_place;
 };
 
@@ -281,11 +281,11 @@ void install()
     QAccessible::installFactory(partFactory);
 }
 
-void describeSlider(QSlider* slider, const QString& name, SliderReading reading)
+void describeSlider(QSlider* slider, std::function<QString()> name, SliderReading reading)
 {
     Part& part = edit(slider);
     part.reading = std::move(reading);
-    part.name = [name] { return name; };
+    part.name = std::move(name);
 }
 
 void offerPress(QWidget* widget, std::function<void()> press)
@@ -299,11 +299,11 @@ void hide(QWidget* widget)
     edit(widget).hidden = true;
 }
 
-void addDrawnPart(QWidget* owner, const QWidget* after, QAccessible::Role role, const QString& name,
-                  std::function<QRect()> place)
+void addDrawnPart(QWidget* owner, const QWidget* after, QAccessible::Role role,
+                  std::function<QString()> name, std::function<QRect()> place)
 {
     const QAccessible::Id id = QAccessible::registerAccessibleInterface(
-        new DrawnPartInterface(owner, role, name, std::move(place)));
+        new DrawnPartInterface(owner, role, std::move(name), std::move(place)));
     edit(owner).drawn.append({after, id});
     // Made by us, not for an object: the cache drops it only when told.
     QObject::connect(owner, &QObject::destroyed,

@@ -30,10 +30,10 @@ struct Reading
 };
 using SliderReading = std::function<Reading(int position)>;
 
-// The slider reports the value and text of its position, under a fixed name.
+// The slider reports the value and text of its position, under its name.
 // It is a spin button to screen readers: Orca 43 reads a slider's value
 // only as a bare number, but a spin button's value as its text.
-void describeSlider(QSlider* slider, const QString& name, SliderReading reading);
+void describeSlider(QSlider* slider, std::function<QString()> name, SliderReading reading);
 
 // A picture that acts when clicked offers a press action as a button does,
 // without becoming a tab stop.
@@ -47,8 +47,8 @@ void hide(QWidget* widget);
 // cannon): screen readers find it among the owner's children right after
 // `after`, with the role and name given, where `place` (in the owner's
 // coordinates) puts it at the moment they ask.
-void addDrawnPart(QWidget* owner, const QWidget* after, QAccessible::Role role, const QString& name,
-                  std::function<QRect()> place);
+void addDrawnPart(QWidget* owner, const QWidget* after, QAccessible::Role role,
+                  std::function<QString()> name, std::function<QRect()> place);
 
 // A role of the widget's own, and optionally a name and a description
 // read when asked.

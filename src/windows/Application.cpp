@@ -4,7 +4,7 @@
 #include "platform/AccessibleAlert.h"
 #include "platform/AccessibleParts.h"
 #include "platform/EmbeddedImage.h"
-#include "platform/QtTranslations.h"
+#include "platform/ProgramLanguage.h"
 #include "platform/ThumbLengthStyle.h"
 
 #include <QIcon>
@@ -28,9 +28,9 @@ Application::Application(int& argc, char** argv, EmbeddedFonts::Missing fonts)
     // One style and our own text face, so the window is the same everywhere.
     setStyle(new ThumbLengthStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     EmbeddedFonts::install(std::move(fonts));
-    // The program speaks Czech whatever the machine's locale; so do Qt's
-    // own dialogs.
-    QtTranslations::install(*this, QStringLiteral("cs"));
+    // The desktop's language, Czech unless it asks for Slovak or English;
+    // Qt's own dialogs speak it too.
+    ProgramLanguage::set(ProgramLanguage::ofDesktop());
     AccessibleAlert::install();
     AccessibleParts::install();
 }

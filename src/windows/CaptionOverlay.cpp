@@ -6,6 +6,7 @@
 #include "platform/EmbeddedFonts.h"
 #include "platform/ZoomLayout.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -46,7 +47,7 @@ CaptionOverlay::CaptionOverlay(QWidget* parent) : QLabel(parent)
     face.setPixelSize(kFontPixels);
     setFont(face);
     setProperty(AccessibleAlert::kProperty, true);
-    setAccessibleDescription(QStringLiteral("Titulky"));
+    setAccessibleDescription(tr("Titulky"));
     m_poll.setInterval(kPollMs);
     connect(&m_poll, &QTimer::timeout, this, &CaptionOverlay::refresh);
 }
@@ -194,6 +195,13 @@ void CaptionOverlay::showLines(const QStringList& lines)
     raise();
     QLabel::show();
     update();
+}
+
+void CaptionOverlay::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        setAccessibleDescription(tr("Titulky"));
 }
 
 void CaptionOverlay::paintEvent(QPaintEvent*)

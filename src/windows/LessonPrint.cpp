@@ -19,23 +19,24 @@
 LessonPrint::LessonPrint(QWidget* window, ViewActions& actions, ContentFn content)
     : QObject(window), m_window(window), m_content(std::move(content))
 {
-    QAction* print = actions.add(ViewActions::Id::Print, QStringLiteral("Tisk…"),
+    QAction* print = actions.add(ViewActions::Id::Print, QT_TRANSLATE_NOOP("ViewActions", "Tisk…"),
                                  QKeySequence(Qt::CTRL | Qt::Key_P), false);
     connect(print, &QAction::triggered, this, &LessonPrint::askForPrinter);
-    QAction* pdf = actions.add(ViewActions::Id::SavePdf, QStringLiteral("Uložit PDF…"),
-                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), false);
+    QAction* pdf =
+        actions.add(ViewActions::Id::SavePdf, QT_TRANSLATE_NOOP("ViewActions", "Uložit PDF…"),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), false);
     connect(pdf, &QAction::triggered, this, &LessonPrint::askForPdf);
 }
 
 void LessonPrint::askForPdf()
 {
-    QFileDialog dialog(m_window, QStringLiteral("Uložit PDF – Zorbalet"));
+    QFileDialog dialog(m_window, tr("Uložit PDF – Zorbalet"));
     dialog.setObjectName(QStringLiteral("dlgUlozitPdf"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("Dokumenty PDF (*.pdf)"));
+    dialog.setNameFilter(tr("Dokumenty PDF (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    dialog.selectFile(QStringLiteral("vodorovny-vrh.pdf"));
+    dialog.selectFile(tr("vodorovny-vrh.pdf"));
     ZoomLayout::zoomPopup(&dialog, ZoomLayout::factor(m_window));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
@@ -47,8 +48,8 @@ bool LessonPrint::savePdf(const QString& path)
     QString error;
     if (LessonPdf::save(path, m_content(), &error))
         return true;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Uložení se nezdařilo – Zorbalet"),
-                    QStringLiteral("PDF se nepodařilo uložit do souboru\n%1")
+    QMessageBox box(QMessageBox::Warning, tr("Uložení se nezdařilo – Zorbalet"),
+                    tr("PDF se nepodařilo uložit do souboru\n%1")
                         .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
                     QMessageBox::Ok, m_window);
     box.setObjectName(QStringLiteral("msgUlozeniPdf"));
@@ -63,7 +64,7 @@ void LessonPrint::askForPrinter()
 {
     PrintRequest request;
     request.parent = m_window;
-    request.documentName = QStringLiteral("Zorbalet – vodorovný vrh z výšky");
+    request.documentName = tr("Zorbalet – vodorovný vrh z výšky");
     request.dialogName = QStringLiteral("dlgTisk");
     request.prepare = [this](QDialog& dialog) {
         ZoomLayout::zoomPopup(&dialog, ZoomLayout::factor(m_window));
@@ -71,9 +72,9 @@ void LessonPrint::askForPrinter()
     request.paint = [this](QPagedPaintDevice& printer) { print(printer); };
     if (PrintModule::askAndPrint(request))
         return;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Tisk není k dispozici – Zorbalet"),
-                    QStringLiteral("Tisk není k dispozici: program byl nainstalován bez své "
-                                   "části pro tisk. Stránky lze uložit jako PDF (Ctrl+Shift+S)."),
+    QMessageBox box(QMessageBox::Warning, tr("Tisk není k dispozici – Zorbalet"),
+                    tr("Tisk není k dispozici: program byl nainstalován bez své "
+                       "části pro tisk. Stránky lze uložit jako PDF (Ctrl+Shift+S)."),
                     QMessageBox::Ok, m_window);
     box.setObjectName(QStringLiteral("msgTiskChybi"));
     ZoomLayout::zoomPopup(&box, ZoomLayout::factor(m_window));

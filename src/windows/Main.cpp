@@ -6,6 +6,7 @@
 #include "Back.h"
 #include "CaptionOverlay.h"
 #include "LandingsBeyond.h"
+#include "LanguageMenu.h"
 #include "LessonPrint.h"
 #include "PredictionView.h"
 #include "ProjectorZoom.h"
@@ -23,6 +24,7 @@
 #include "platform/LightPalette.h"
 #include "platform/ParameterSlider.h"
 #include "platform/PixelFonts.h"
+#include "platform/ProgramLanguage.h"
 #include "platform/TouchHold.h"
 #include "platform/ZoomLayout.h"
 #include "scene/ZoomRule.h"
@@ -37,6 +39,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -63,8 +66,11 @@ TfrmMain::TfrmMain(QWidget* parent)
     LightPalette::apply(this);
     PixelFonts::apply(this);
     // Every label of the layout sizes itself to its text in our face.
-    for (QLabel* label : findChildren<QLabel*>())
+    m_formLabels = findChildren<QLabel*>();
+    for (QLabel* label : std::as_const(m_formLabels))
         AutoSizeLabel::setText(label, label->text());
+    for (const auto& [word, index] : {std::pair{ui->Label4, ui->Label7}, {ui->Label5, ui->Label8}})
+        m_subscripts.push_back({word, index, index->pos()});
     setFixedSize(size());
     m_scene = new SceneView(this, ui->imgPaint->geometry());
     m_scene->follow(*m_lesson);
@@ -77,6 +83,8 @@ TfrmMain::TfrmMain(QWidget* parent)
     prepareCommentary();
     createTeachingViews();
     createZoom();
+    m_languages = new LanguageMenu(this, *m_views);
+    placeSubscripts();
     FormCreate();
 }
 
@@ -156,7 +164,15 @@ void TfrmMain::trbV0Change()
 void TfrmMain::trbGChange()
 {
     m_lesson->setGravity(LaunchParameters::gravity.value(ui->trbG->value()));
-    AutoSizeLabel::setText(ui->lblG, m_lesson->launch().gravityText());
+    showParameters();
+}
+
+void TfrmMain::showParameters()
+{
+    const FlightModel& launch = m_lesson->launch();
+    AutoSizeLabel::setText(ui->lblH0, launch.heightText());
+    AutoSizeLabel::setText(ui->lblV0, launch.speedText());
+    AutoSizeLabel::setText(ui->lblG, launch.gravityText());
     // The exponent of m/s² follows the number, however wide it is.
     const QRect number = ZoomLayout::geometry(ui->lblG);
     ZoomLayout::move(ui->lblGindex,
@@ -189,8 +205,9 @@ void TfrmMain::prepareCommentary()
     });
     connect(m_narration, &Narration::started, m_captions, &CaptionOverlay::start);
     connect(m_narration, &Narration::stopped, m_captions, &CaptionOverlay::stop);
-    QAction* captions = m_views->add(ViewActions::Id::Captions, QStringLiteral("Titulky"),
-                                     QKeySequence(Qt::Key_C), true);
+    QAction* captions =
+        m_views->add(ViewActions::Id::Captions, QT_TRANSLATE_NOOP("ViewActions", "Titulky"),
+                     QKeySequence(Qt::Key_C), true);
     connect(captions, &QAction::toggled, m_captions, &CaptionOverlay::setCaptionsOn);
 }
 
@@ -291,7 +308,8 @@ void TfrmMain::createScreenActions()
 {
     // Moving to the next screen: the backdrop moves, and the simulation
     // with everything on it goes along unchanged.
-    QAction* next = m_views->add(ViewActions::Id::NextScreen, QStringLiteral("Na další obrazovku"),
+    QAction* next = m_views->add(ViewActions::Id::NextScreen,
+                                 QT_TRANSLATE_NOOP("ViewActions", "Na další obrazovku"),
                                  QKeySequence(Qt::SHIFT | Qt::Key_F11), false);
     connect(next, &QAction::triggered, this, [this] {
         if (auto* back = qobject_cast<TfrmBack*>(parentWidget()))
@@ -322,11 +340,13 @@ void TfrmMain::createDataViews()
         [this] { return m_prediction ? m_prediction->flagRect() : std::nullopt; });
     m_prediction = new PredictionView(m_scene, ui->imgPaint, this, [this] { return m_frame; });
     m_prediction->setKeepClear([this] { return keepClear(false); });
-    QAction* predict = m_views->add(ViewActions::Id::Prediction, QStringLiteral("Odhad dopadu…"),
-                                    QKeySequence(Qt::Key_O), false);
+    QAction* predict =
+        m_views->add(ViewActions::Id::Prediction, QT_TRANSLATE_NOOP("ViewActions", "Odhad dopadu…"),
+                     QKeySequence(Qt::Key_O), false);
     connect(predict, &QAction::triggered, m_prediction, &PredictionView::openDialog);
-    QAction* byMouse = m_views->add(ViewActions::Id::PredictionByMouse,
-                                    QStringLiteral("Odhad dopadu myší"), QKeySequence(), false);
+    QAction* byMouse =
+        m_views->add(ViewActions::Id::PredictionByMouse,
+                     QT_TRANSLATE_NOOP("ViewActions", "Odhad dopadu myší"), QKeySequence(), false);
     connect(byMouse, &QAction::triggered, m_prediction, &PredictionView::armMouse);
     connect(m_prediction, &PredictionView::pendingChanged, this, &TfrmMain::showRange);
     connect(m_prediction, &PredictionView::predicted, this, [this](double metres) {
@@ -460,8 +480,7 @@ void TfrmMain::showState()
     for (QWidget* control : setup)
         control->setEnabled(view.setupEnabled);
     ui->btnPauza->setEnabled(view.pauseEnabled);
-    ui->btnPauza->setText(view.pauseSaysContinue ? QStringLiteral("Pokračovat")
-                                                 : QStringLiteral("Pauza"));
+    ui->btnPauza->setText(view.pauseSaysContinue ? tr("Pokračovat") : tr("Pauza"));
     ui->lblDolet->setVisible(view.rangeShown);
 }
 
@@ -486,7 +505,7 @@ void TfrmMain::shotFired(bool pictureCleared)
     // The range is read out as soon as it shows, so its text comes first;
     // while the class guesses it, it shows "?" until the landing and is
     // read out then.
-    m_rangeText = flight.rangeText();
+    m_fired = flight;
     showRange();
     if (!m_prediction->answerPending())
         announceRange();
@@ -524,15 +543,68 @@ void TfrmMain::showRange()
     const bool hidden = m_prediction->answerPending();
     if (m_teaching)
         m_teaching->setAnswerHidden(hidden);
-    if (m_rangeText.isEmpty()) // nothing fired yet
+    if (!m_fired) // nothing fired yet
         return;
-    const QString unknown = QStringLiteral("Dolet: s = ? m");
-    const QString text = hidden ? unknown : m_rangeText;
-    const bool revealed = !hidden && ui->lblDolet->text() == unknown;
-    AutoSizeLabel::setText(ui->lblDolet, text);
+    const bool revealed = !hidden && ui->lblDolet->text() == tr("Dolet: s = ? m");
+    AutoSizeLabel::setText(ui->lblDolet, rangeLabel());
     // The range the class was waiting for is read out when it shows.
     if (revealed && !ui->lblDolet->isHidden())
         announceRange();
+}
+
+void TfrmMain::placeSubscripts()
+{
+    // Czech words have their subscripts where the form puts them; another
+    // language's words have theirs right after their text.
+    for (const Subscript& subscript : m_subscripts) {
+        QPoint place = subscript.designed;
+        if (ProgramLanguage::current() != Language::Czech) {
+            const QLabel* word = subscript.word;
+            place.setX(ZoomLayout::geometry(word).x() + word->contentsMargins().left() +
+                       QFontMetrics(ZoomLayout::font(word)).horizontalAdvance(word->text()));
+        }
+        ZoomLayout::move(subscript.index, place);
+    }
+    if (m_zoom)
+        m_zoom->keepIndicesAfterWords();
+}
+
+QString TfrmMain::rangeLabel() const
+{
+    if (m_prediction->answerPending())
+        return tr("Dolet: s = ? m");
+    return m_fired ? m_fired->rangeText() : QString();
+}
+
+void TfrmMain::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Not while the form is being built: its texts are new then.
+    if (event->type() == QEvent::LanguageChange && m_languages)
+        retranslate();
+}
+
+void TfrmMain::retranslate()
+{
+    ui->retranslateUi(this);
+    for (QLabel* label : std::as_const(m_formLabels))
+        AutoSizeLabel::setText(label, label->text());
+    placeSubscripts();
+    // Numbers too: the decimal separator is the language's.
+    showParameters();
+    if (m_fired)
+        AutoSizeLabel::setText(ui->lblDolet, rangeLabel());
+    showState();
+    m_languages->showCurrent();
+    // NARRATION-LANGUAGE m_narration->setLanguage(ProgramLanguage::current());
+    m_captions->setCues(m_narration->cues());
+    m_prediction->languageChanged();
+    m_drag->languageChanged();
+    m_probe->languageChanged();
+    // The worked solution and the legends are placed again for their new
+    // widths, and the picture drawn again with them.
+    m_teaching->languageChanged();
+    m_scene->updatePicture();
 }
 
 // What screen readers hear of the window: each slider speaks its quantity
@@ -546,7 +618,8 @@ void TfrmMain::describeParts()
     // slider moves.
     const auto describe = [](QSlider* slider, const LaunchParameters::Parameter& parameter) {
         AccessibleParts::describeSlider(
-            slider, parameter.name.toString(), [parameter](int position) {
+            slider, [parameter] { return parameter.displayName(); },
+            [parameter](int position) {
                 return AccessibleParts::Reading{parameter.value(position),
                                                 parameter.spoken(position)};
             });
@@ -558,8 +631,8 @@ void TfrmMain::describeParts()
 
     // Labels with their whole text; the subscripts, the exponent and the
     // axes' numbers and units are said by these and by the graph.
-    AccessibleParts::setName(ui->Label4, [] { return LaunchParameters::height.name.toString(); });
-    AccessibleParts::setName(ui->Label5, [] { return LaunchParameters::speed.name.toString(); });
+    AccessibleParts::setName(ui->Label4, [] { return LaunchParameters::height.displayName(); });
+    AccessibleParts::setName(ui->Label5, [] { return LaunchParameters::speed.displayName(); });
     AccessibleParts::setName(ui->lblG, [this] {
         return ui->lblG->text() + LaunchParameters::gravity.exponent.toString();
     });
@@ -573,10 +646,12 @@ void TfrmMain::describeParts()
     const auto shown = [this](QRect (SceneView::*box)() const) {
         return [this, box] { return ZoomRule::rect((m_scene->*box)(), zoom()); };
     };
-    AccessibleParts::addDrawnPart(this, ui->shpCenter, QAccessible::Graphic,
-                                  QStringLiteral("Koule"), shown(&SceneView::ballBox));
-    AccessibleParts::addDrawnPart(this, ui->lblGindex, QAccessible::Graphic, QStringLiteral("Dělo"),
-                                  shown(&SceneView::cannonBox));
+    AccessibleParts::addDrawnPart(
+        this, ui->shpCenter, QAccessible::Graphic, [] { return tr("Koule"); },
+        shown(&SceneView::ballBox));
+    AccessibleParts::addDrawnPart(
+        this, ui->lblGindex, QAccessible::Graphic, [] { return tr("Dělo"); },
+        shown(&SceneView::cannonBox));
 
     AccessibleParts::setRole(ui->imgPaint, QAccessible::Chart);
     AccessibleParts::setDescription(ui->imgPaint, [this] {

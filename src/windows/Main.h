@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/FlightModel.h"
 #include "model/OverlayPlacement.h"
 #include "model/SceneGeometry.h"
 
 #include <QWidget>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QLabel;
 class Lesson;
@@ -15,6 +18,7 @@ class DragView;
 class ViewActions;
 class Narration;
 class LandingsBeyond;
+class LanguageMenu;
 class PredictionView;
 class SceneView;
 class ShotTableDock;
@@ -70,6 +74,7 @@ private slots:
     void imgVykladMouseLeave();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -106,6 +111,13 @@ private:
     void createDataViews();
     void createTeachingViews();
     void createZoom();
+    // Every text the window shows, in the program's language now.
+    void retranslate();
+    // The sliders' values, with the exponent of m/s² after the gravity's.
+    void showParameters();
+    // "Dolet" of the last shot fired, or "?" while the class guesses it.
+    QString rangeLabel() const;
+    void placeSubscripts();
 
     std::unique_ptr<Ui::TfrmMain> ui;
     Lesson* m_lesson = nullptr;
@@ -124,7 +136,7 @@ private:
     ShotTableDock* m_table = nullptr;
     PredictionView* m_prediction = nullptr;
     LandingsBeyond* m_landingsBeyond = nullptr;
-    QString m_rangeText; // "Dolet" of the last shot fired
+    std::optional<FlightModel> m_fired; // the last shot fired, for its "Dolet"
     // The worked solution, the dropped ball and the marks at equal times.
     TeachingViews* m_teaching = nullptr;
     // The probe that reads the trails.
@@ -134,4 +146,15 @@ private:
     VelocityView* m_velocity = nullptr;
     // The projector zoom.
     ProjectorZoom* m_zoom = nullptr;
+    LanguageMenu* m_languages = nullptr;
+    // The form's own labels, which size themselves to their text.
+    QList<QLabel*> m_formLabels;
+    // A subscript, the word it follows and its place in the form.
+    struct Subscript
+    {
+        QLabel* word;
+        QLabel* index;
+        QPoint designed;
+    };
+    std::vector<Subscript> m_subscripts;
 };

@@ -16,16 +16,16 @@ PredictionDialog::PredictionDialog(QWidget* parent)
     : QDialog(parent), m_field(new QLineEdit(this)), m_problem(new QLabel(this))
 {
     setObjectName(QStringLiteral("dlgOdhad"));
-    setWindowTitle(QStringLiteral("Odhad dopadu – Zorbalet"));
+    setWindowTitle(tr("Odhad dopadu – Zorbalet"));
     m_field->setObjectName(QStringLiteral("edtOdhad"));
     m_field->setAlignment(Qt::AlignRight);
     m_field->setMaxLength(20);
 
-    auto* label = new QLabel(QStringLiteral("Odhad doletu [m]:"), this);
+    auto* label = new QLabel(tr("Odhad doletu [m]:"), this);
     label->setBuddy(m_field);
     // The allowed range stays in view while typing, unlike a placeholder.
-    auto* range = new QLabel(
-        QStringLiteral("0 až %1 m").arg(NumberText::general(PredictionText::kMaximum)), this);
+    auto* range =
+        new QLabel(tr("0 až %1 m").arg(NumberText::general(PredictionText::kMaximum)), this);
     range->setEnabled(false);
     range->setAlignment(Qt::AlignRight);
     m_problem->setObjectName(QStringLiteral("lblOdhadChyba"));
@@ -36,13 +36,13 @@ PredictionDialog::PredictionDialog(QWidget* parent)
     // Screen readers hear the reason the moment it shows.
     m_problem->setProperty(AccessibleAlert::kProperty, true);
     m_problem->hide();
-    auto* hint = new QLabel(QStringLiteral("Nebo klepněte do obrázku na místo dopadu."), this);
+    auto* hint = new QLabel(tr("Nebo klepněte do obrázku na místo dopadu."), this);
     hint->setEnabled(false);
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
-    buttons->addButton(QStringLiteral("Zrušit"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("Zrušit"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // A reason belongs to what was typed: typing on takes it away.

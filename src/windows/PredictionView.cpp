@@ -119,6 +119,7 @@ void PredictionView::shotFired(const LoggedShot& shot)
 {
     m_flag = shot.prediction;
     m_flagFired = true;
+    m_resultOf = shot;
     m_result =
         shot.prediction ? PredictionText::resultLine(*shot.prediction, shot.range) : QString();
     m_resultShown = false;
@@ -152,6 +153,16 @@ void PredictionView::showResult()
     // Above the flag, moved aside from the trail that landed near it.
     const QRect room(QPoint(m_frame().origin.x() + kEdge, kEdge), QPoint(right, box.bottom()));
     m_resultPlace = m_keepClear ? OverlayPlacement::place(box, room, m_keepClear()) : box;
+}
+
+void PredictionView::languageChanged()
+{
+    if (m_result.isEmpty())
+        return;
+    m_result = PredictionText::resultLine(*m_resultOf.prediction, m_resultOf.range);
+    if (m_resultShown)
+        showResult();
+    changed();
 }
 
 void PredictionView::reset()

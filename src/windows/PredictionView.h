@@ -57,6 +57,8 @@ public:
     // The shot is reset: a fired prediction and its result go; one still
     // waiting for its shot stays.
     void reset();
+    // The result line in the program's language now.
+    void languageChanged();
 
     std::optional<double> flag() const { return m_flag; }
     // The class is guessing: the dialog is open, a click is awaited, a guess
@@ -96,6 +98,7 @@ private:
     std::optional<double> m_flag;
     bool m_flagFired = false; // the flag belongs to a shot already fired
     QString m_result;
+    LoggedShot m_resultOf; // the shot the result line tells of
     bool m_resultShown = false;
     QRect m_resultPlace; // where the result line stands while it shows
     KeepClearSource m_keepClear;

@@ -15,7 +15,8 @@ ProjectorZoom::ProjectorZoom(QWidget* window, ViewActions& views, std::vector<Wo
     : QObject(window), m_window(window), m_views(views), m_layout(new ZoomLayout(window)),
       m_indices(std::move(indices))
 {
-    QAction* fit = views.add(ViewActions::Id::FitScreen, QStringLiteral("Přizpůsobit obrazovce"),
+    QAction* fit = views.add(ViewActions::Id::FitScreen,
+                             QT_TRANSLATE_NOOP("ViewActions", "Přizpůsobit obrazovce"),
                              QKeySequence(Qt::Key_F11), true);
     // Toggled by hand only: the check mark follows the zoom, however reached.
     connect(fit, &QAction::triggered, this, [this] {
@@ -23,23 +24,23 @@ ProjectorZoom::ProjectorZoom(QWidget* window, ViewActions& views, std::vector<Wo
         m_fitted = !fitted;
         setFactor(fitted ? 1.0 : largest());
     });
-    QAction* zoomIn = addStep(int(ViewActions::Id::ZoomIn), QStringLiteral("Zvětšit"),
-                              QKeySequence(Qt::CTRL | Qt::Key_Plus),
-                              [](double k, double most) { return ZoomSteps::zoomIn(k, most); });
+    QAction* zoomIn =
+        addStep(int(ViewActions::Id::ZoomIn), QT_TRANSLATE_NOOP("ViewActions", "Zvětšit"),
+                QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                [](double k, double most) { return ZoomSteps::zoomIn(k, most); });
     // On a US layout + is Shift+=, and Ctrl+= is what a hand types for it.
     zoomIn->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    addStep(int(ViewActions::Id::ZoomOut), QStringLiteral("Zmenšit"),
+    addStep(int(ViewActions::Id::ZoomOut), QT_TRANSLATE_NOOP("ViewActions", "Zmenšit"),
             QKeySequence(Qt::CTRL | Qt::Key_Minus),
             [](double k, double) { return ZoomSteps::zoomOut(k); });
-    addStep(int(ViewActions::Id::ZoomReset), QStringLiteral("Původní velikost"),
+    addStep(int(ViewActions::Id::ZoomReset), QT_TRANSLATE_NOOP("ViewActions", "Původní velikost"),
             QKeySequence(Qt::CTRL | Qt::Key_0), [](double, double) { return 1.0; });
     if (QWidget* back = window->parentWidget())
         back->installEventFilter(this);
 }
 
-QAction* ProjectorZoom::addStep(int id, const QString& text, const QKeySequence& key,
-                                NextFactor next)
+QAction* ProjectorZoom::addStep(int id, const char* text, const QKeySequence& key, NextFactor next)
 {
     QAction* action = m_views.add(ViewActions::Id(id), text, key, false);
     connect(action, &QAction::triggered, this, [this, next] {

@@ -49,7 +49,7 @@ protected:
 
 private:
     using NextFactor = double (*)(double factor, double largest);
-    QAction* addStep(int id, const QString& text, const QKeySequence& key, NextFactor next);
+    QAction* addStep(int id, const char* text, const QKeySequence& key, NextFactor next);
 
     QWidget* m_window;
     ViewActions& m_views;

@@ -19,7 +19,8 @@ QRect onScreen(const QWidget* widget)
 ShotTableDock::ShotTableDock(QWidget* window, ViewActions& views, Lesson& lesson,
                              const QWidget* scene, QList<const QWidget*> keepFree)
     : QObject(window), m_window(window),
-      m_action(views.add(ViewActions::Id::ShotTable, QStringLiteral("Tabulka výstřelů"),
+      m_action(views.add(ViewActions::Id::ShotTable,
+                         QT_TRANSLATE_NOOP("ViewActions", "Tabulka výstřelů"),
                          QKeySequence(Qt::Key_T), true)),
       m_lesson(lesson), m_scene(scene), m_keepFree(std::move(keepFree))
 {

@@ -5,6 +5,7 @@
 #include "scene/ScenePainter.h"
 
 #include <QColor>
+#include <QCoreApplication>
 
 namespace {
 
@@ -13,10 +14,12 @@ using ShotTableText::Column;
 // The trails' colours in words, for those who do not see the swatch.
 QString colourName(int index)
 {
-    static const QStringList names{QStringLiteral("oranžová"), QStringLiteral("cihlová"),
-                                   QStringLiteral("modrá"), QStringLiteral("zelená"),
-                                   QStringLiteral("purpurová")};
-    return names.value(index % int(names.size()));
+    static const char* const names[] = {QT_TRANSLATE_NOOP("ShotTableModel", "oranžová"),
+                                        QT_TRANSLATE_NOOP("ShotTableModel", "cihlová"),
+                                        QT_TRANSLATE_NOOP("ShotTableModel", "modrá"),
+                                        QT_TRANSLATE_NOOP("ShotTableModel", "zelená"),
+                                        QT_TRANSLATE_NOOP("ShotTableModel", "purpurová")};
+    return QCoreApplication::translate("ShotTableModel", names[index % int(std::size(names))]);
 }
 
 bool sameShot(const LoggedShot& a, const LoggedShot& b)
@@ -73,7 +76,7 @@ QVariant ShotTableModel::data(const QModelIndex& index, int role) const
             return ScenePainter::trailColour(shot.colourIndex);
         case Qt::ToolTipRole:
         case Qt::AccessibleTextRole:
-            return QStringLiteral("stopa: %1").arg(colourName(shot.colourIndex));
+            return tr("stopa: %1").arg(colourName(shot.colourIndex));
         default:
             return {};
         }
@@ -98,8 +101,7 @@ QVariant ShotTableModel::headerData(int section, Qt::Orientation orientation, in
         return ShotTableText::header(column);
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole:
-        return column == Column::Swatch ? QStringLiteral("barva stopy")
-                                        : ShotTableText::header(column);
+        return column == Column::Swatch ? tr("barva stopy") : ShotTableText::header(column);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignCenter);
     default:

@@ -44,17 +44,17 @@ constexpr int kSwatchColumn = 28; // a 16-px swatch and its margins
 
 ShotTableWindow::ShotTableWindow(QWidget* simulationWindow)
     : QWidget(simulationWindow, Qt::Tool), m_model(new ShotTableModel(this)),
-      m_view(new QTableView(this)), m_copy(new QPushButton(QStringLiteral("Kopírovat"), this)),
-      m_save(new QPushButton(QStringLiteral("Uložit CSV…"), this)),
-      m_clear(new QPushButton(QStringLiteral("Vymazat"), this)),
-      m_copyReadings(new QAction(QStringLiteral("Kopírovat připnutá měření"), this))
+      m_view(new QTableView(this)), m_copy(new QPushButton(tr("Kopírovat"), this)),
+      m_save(new QPushButton(tr("Uložit CSV…"), this)),
+      m_clear(new QPushButton(tr("Vymazat"), this)),
+      m_copyReadings(new QAction(tr("Kopírovat připnutá měření"), this))
 {
     setObjectName(QStringLiteral("frmTabulka"));
-    setWindowTitle(QStringLiteral("Tabulka výstřelů – Zorbalet"));
-    setAccessibleName(QStringLiteral("Tabulka výstřelů"));
+    setWindowTitle(tr("Tabulka výstřelů – Zorbalet"));
+    setAccessibleName(tr("Tabulka výstřelů"));
 
     m_view->setObjectName(QStringLiteral("tblVystrely"));
-    m_view->setAccessibleName(QStringLiteral("Výstřely"));
+    m_view->setAccessibleName(tr("Výstřely"));
     m_view->setModel(m_model);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -71,11 +71,11 @@ ShotTableWindow::ShotTableWindow(QWidget* simulationWindow)
             &ShotTableWindow::showNewest);
 
     m_copy->setObjectName(QStringLiteral("btnKopirovat"));
-    m_copy->setToolTip(QStringLiteral("Zkopíruje tabulku pro tabulkový procesor (Ctrl+C)"));
+    m_copy->setToolTip(tr("Zkopíruje tabulku pro tabulkový procesor (Ctrl+C)"));
     m_save->setObjectName(QStringLiteral("btnUlozitCsv"));
-    m_save->setToolTip(QStringLiteral("Uloží tabulku do souboru CSV"));
+    m_save->setToolTip(tr("Uloží tabulku do souboru CSV"));
     m_clear->setObjectName(QStringLiteral("btnVymazat"));
-    m_clear->setToolTip(QStringLiteral("Odstraní z tabulky všechny výstřely"));
+    m_clear->setToolTip(tr("Odstraní z tabulky všechny výstřely"));
     connect(m_copy, &QPushButton::clicked, this, &ShotTableWindow::copyToClipboard);
     connect(m_save, &QPushButton::clicked, this, &ShotTableWindow::saveCsvAs);
     connect(m_clear, &QPushButton::clicked, this, &ShotTableWindow::confirmClear);
@@ -254,12 +254,12 @@ void ShotTableWindow::copyPinnedReadings()
 
 void ShotTableWindow::saveCsvAs()
 {
-    QFileDialog dialog(this, QStringLiteral("Uložit tabulku výstřelů – Zorbalet"));
+    QFileDialog dialog(this, tr("Uložit tabulku výstřelů – Zorbalet"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("Soubory CSV (*.csv)"));
+    dialog.setNameFilter(tr("Soubory CSV (*.csv)"));
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    dialog.selectFile(QStringLiteral("vystrely.csv"));
+    dialog.selectFile(tr("vystrely.csv"));
     ZoomLayout::zoomPopup(&dialog, m_zoom);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
@@ -277,8 +277,8 @@ bool ShotTableWindow::saveCsv(const QString& path)
     if (saved)
         return true;
     file.cancelWriting();
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Uložení se nezdařilo – Zorbalet"),
-                    QStringLiteral("Tabulku se nepodařilo uložit do souboru\n%1")
+    QMessageBox box(QMessageBox::Warning, tr("Uložení se nezdařilo – Zorbalet"),
+                    tr("Tabulku se nepodařilo uložit do souboru\n%1")
                         .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("msgUlozeni"));
@@ -291,13 +291,12 @@ bool ShotTableWindow::saveCsv(const QString& path)
 
 void ShotTableWindow::confirmClear()
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Vymazat tabulku – Zorbalet"),
-                    QStringLiteral("Vymazat z tabulky všechny výstřely?"), QMessageBox::NoButton,
-                    this);
+    QMessageBox box(QMessageBox::Question, tr("Vymazat tabulku – Zorbalet"),
+                    tr("Vymazat z tabulky všechny výstřely?"), QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("msgVymazat"));
     ZoomLayout::zoomPopup(&box, m_zoom);
-    QPushButton* clear = box.addButton(QStringLiteral("Vymazat"), QMessageBox::DestructiveRole);
-    box.setDefaultButton(box.addButton(QStringLiteral("Ponechat"), QMessageBox::RejectRole));
+    QPushButton* clear = box.addButton(tr("Vymazat"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(box.addButton(tr("Ponechat"), QMessageBox::RejectRole));
     box.exec();
     if (box.clickedButton() == clear)
         emit clearConfirmed();

@@ -2,6 +2,8 @@
 #include "ViewActions.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QWidget>
 
@@ -37,44 +39,58 @@ int group(ViewActions::Id id)
     case Id::ZoomOut:
     case Id::ZoomReset:
         return 4;
+    case Id::Language:
+        return 5;
     }
-    return 5;
+    return 6;
 }
 
 // Object names, so that tests and tools find an action as they find a control.
 QString actionName(ViewActions::Id id)
 {
     static const char* const names[] = {
-        "actVypocet", "actVolnyPad",    "actZnacky",         "actRychlost",    "actMereni",
-        "actOdpor",   "actOdporTeleso", "actOdhad",          "actOdhadMysi",   "actTabulka",
-        "actTisk",    "actUlozitPdf",   "actTitulky",        "actPrizpusobit", "actDalsiObrazovka",
-        "actZvetsit", "actZmensit",     "actPuvodniVelikost"};
+        "actVypocet", "actVolnyPad",    "actZnacky",          "actRychlost",    "actMereni",
+        "actOdpor",   "actOdporTeleso", "actOdhad",           "actOdhadMysi",   "actTabulka",
+        "actTisk",    "actUlozitPdf",   "actTitulky",         "actPrizpusobit", "actDalsiObrazovka",
+        "actZvetsit", "actZmensit",     "actPuvodniVelikost", "actJazyk"};
     return QLatin1String(names[int(id)]);
 }
 } // namespace
 
-ViewActions::ViewActions(QWidget* window) : QObject(window), m_window(window) {}
-
-QAction* ViewActions::add(Id id, const QString& text, const QKeySequence& key, bool checkable)
+ViewActions::ViewActions(QWidget* window) : QObject(window), m_window(window)
 {
-    auto* action = new QAction(text, m_window);
+    window->installEventFilter(this);
+}
+
+QAction* ViewActions::add(Id id, const char* text, const QKeySequence& key, bool checkable)
+{
+    auto* action = new QAction(QCoreApplication::translate("ViewActions", text), m_window);
     action->setObjectName(actionName(id));
     action->setShortcut(key);
     action->setShortcutContext(Qt::WindowShortcut);
     action->setCheckable(checkable);
     m_window->addAction(action);
-    m_actions.append({id, action});
+    m_actions.append({id, action, text});
     std::stable_sort(m_actions.begin(), m_actions.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+                     [](const Entry& a, const Entry& b) { return a.id < b.id; });
     return action;
 }
 
 QAction* ViewActions::action(Id id) const
 {
-    for (const auto& [known, action] : m_actions)
-        if (known == id)
-            return action;
+    for (const Entry& entry : m_actions)
+        if (entry.id == id)
+            return entry.action;
     return nullptr;
+}
+
+bool ViewActions::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window && event->type() == QEvent::LanguageChange) {
+        for (const Entry& entry : std::as_const(m_actions))
+            entry.action->setText(QCoreApplication::translate("ViewActions", entry.text));
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QMenu* ViewActions::menu(QWidget* parent) const
@@ -82,11 +98,11 @@ QMenu* ViewActions::menu(QWidget* parent) const
     auto* menu = new QMenu(parent);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     int lastGroup = -1;
-    for (const auto& [id, action] : m_actions) {
-        if (lastGroup >= 0 && group(id) != lastGroup)
+    for (const Entry& entry : m_actions) {
+        if (lastGroup >= 0 && group(entry.id) != lastGroup)
             menu->addSeparator();
-        lastGroup = group(id);
-        menu->addAction(action);
+        lastGroup = group(entry.id);
+        menu->addAction(entry.action);
     }
     return menu;
 }

@@ -49,7 +49,7 @@ bool touchesClip(const QPainter& painter, const QRectF& rect)
 // "Litinová dělová koule (4,12 kg, Ø 10 cm)"
 QString menuText(const DragBall& ball)
 {
-    QString name = QString::fromUtf8(ball.name);
+    QString name = ball.displayName();
     name[0] = name[0].toUpper();
     return QStringLiteral("%1 (%2, Ø %3)").arg(name, ball.massText(), ball.diameterText());
 }
@@ -59,7 +59,8 @@ DragView::DragView(QWidget* window, ViewActions& views, Lesson& lesson, const Sc
     : QObject(window), m_lesson(lesson), m_scene(scene), m_ball(DragBalls::kDefault)
 {
     setObjectName(QStringLiteral("dragView"));
-    m_action = views.add(ViewActions::Id::AirResistance, QStringLiteral("S odporem vzduchu"),
+    m_action = views.add(ViewActions::Id::AirResistance,
+                         QT_TRANSLATE_NOOP("ViewActions", "S odporem vzduchu"),
                          QKeySequence(Qt::Key_S), true);
     connect(m_action, &QAction::toggled, this, &DragView::toggled);
 
@@ -74,7 +75,8 @@ DragView::DragView(QWidget* window, ViewActions& views, Lesson& lesson, const Sc
         m_balls->addAction(ball);
         connect(ball, &QAction::triggered, this, [this, i] { ballChosen(i); });
     }
-    QAction* balls = views.add(ViewActions::Id::AirBall, QStringLiteral("Těleso s odporem vzduchu"),
+    QAction* balls = views.add(ViewActions::Id::AirBall,
+                               QT_TRANSLATE_NOOP("ViewActions", "Těleso s odporem vzduchu"),
                                QKeySequence(), false);
     balls->setMenu(menu);
 
@@ -320,6 +322,13 @@ void DragView::placeBoxes(const OverlayPlacement::KeepClear& keep)
 {
     m_keepClear = keep;
     placeBoxes();
+}
+
+void DragView::languageChanged()
+{
+    const QList<QAction*> balls = m_balls->actions();
+    for (int i = 0; i < int(balls.size()); ++i)
+        balls.at(i)->setText(menuText(DragBalls::kAll.at(i)));
 }
 
 void DragView::placeBoxes()

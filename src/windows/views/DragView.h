@@ -57,6 +57,8 @@ public:
     // and the boxes placed before them, picture coordinates. They are placed
     // again with the same when the twin moves on.
     void placeBoxes(const OverlayPlacement::KeepClear& keep);
+    // The balls' names in the program's language now.
+    void languageChanged();
 
 signals:
     // The legend and the range have been placed again: what the boxes

@@ -119,12 +119,15 @@ TeachingViews::TeachingViews(QWidget* window, ViewActions& views, Lesson& lesson
     connect(&lesson, &Lesson::launchChanged, this, &TeachingViews::launchChanged);
     connect(&lesson, &Lesson::dragBallChanged, this, &TeachingViews::launchChanged);
     setObjectName(QStringLiteral("teachingViews"));
-    m_solution = views.add(ViewActions::Id::WorkedSolution, QStringLiteral("Výpočet"),
-                           QKeySequence(Qt::Key_V), true);
-    m_drop = views.add(ViewActions::Id::FreeFall, QStringLiteral("Volný pád pro srovnání"),
+    m_solution =
+        views.add(ViewActions::Id::WorkedSolution, QT_TRANSLATE_NOOP("ViewActions", "Výpočet"),
+                  QKeySequence(Qt::Key_V), true);
+    m_drop = views.add(ViewActions::Id::FreeFall,
+                       QT_TRANSLATE_NOOP("ViewActions", "Volný pád pro srovnání"),
                        QKeySequence(Qt::Key_P), true);
-    m_marks = views.add(ViewActions::Id::TimeMarks, QStringLiteral("Časové značky"),
-                        QKeySequence(Qt::Key_Z), true);
+    m_marks =
+        views.add(ViewActions::Id::TimeMarks, QT_TRANSLATE_NOOP("ViewActions", "Časové značky"),
+                  QKeySequence(Qt::Key_Z), true);
     connect(m_solution, &QAction::toggled, this, &TeachingViews::solutionToggled);
     connect(m_drop, &QAction::toggled, this, &TeachingViews::repaint);
     connect(m_marks, &QAction::toggled, this, &TeachingViews::marksToggled);
@@ -132,7 +135,7 @@ TeachingViews::TeachingViews(QWidget* window, ViewActions& views, Lesson& lesson
     m_solutionText = new SpokenPanel(window);
     m_solutionText->setObjectName(QStringLiteral("lblVypocet"));
     m_solutionText->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_solutionText->setAccessibleName(QStringLiteral("Výpočet"));
+    m_solutionText->setAccessibleName(tr("Výpočet"));
     m_solutionText->hide();
 
     m_scene.picture->addLayer([this](QPainter& painter) { paint(painter); });
@@ -272,6 +275,12 @@ QRect TeachingViews::overlayRoom() const
 {
     return OverlayPanel::room(*m_scene.frame, m_scene.ballSize,
                               m_scene.picture->pictureArea().width());
+}
+
+void TeachingViews::languageChanged()
+{
+    m_solutionText->setAccessibleName(tr("Výpočet"));
+    refreshSolution();
 }
 
 void TeachingViews::keepClearChanged()
@@ -417,7 +426,7 @@ QString TeachingViews::marksLegend() const
             intervals[i] +=
                 QStringLiteral(" (") + colours[i].join(QStringLiteral(", ")) + QLatin1Char(')');
     }
-    return QStringLiteral("Značky po ") + intervals.join(QStringLiteral(", "));
+    return tr("Značky po ") + intervals.join(QStringLiteral(", "));
 }
 
 void TeachingViews::paint(QPainter& painter) const

@@ -59,6 +59,9 @@ public:
     void setKeepClear(ExtraKeepClear extra) { m_extraKeepClear = std::move(extra); }
     // What they keep clear of has moved: they move aside again.
     void keepClearChanged();
+    // The solution and the legend in the program's language now, placed
+    // again for their widths.
+    void languageChanged();
 
     // While the class guesses the range, the solution shows "?" for it.
     void setAnswerHidden(bool hidden);

@@ -67,8 +67,9 @@ TrailProbeView::TrailProbeView(QWidget* window, ViewActions& views, Lesson& less
     : QObject(window), m_lesson(lesson), m_scene(scene)
 {
     setObjectName(QStringLiteral("trailProbe"));
-    m_action = views.add(ViewActions::Id::Probe, QStringLiteral("Měření na dráze"),
-                         QKeySequence(Qt::Key_M), true);
+    m_action =
+        views.add(ViewActions::Id::Probe, QT_TRANSLATE_NOOP("ViewActions", "Měření na dráze"),
+                  QKeySequence(Qt::Key_M), true);
     connect(m_action, &QAction::toggled, this, &TrailProbeView::toggled);
 
     const auto key = [this, window](Qt::Key code, auto handler) {
@@ -87,7 +88,7 @@ TrailProbeView::TrailProbeView(QWidget* window, ViewActions& views, Lesson& less
 
     m_news = new QLabel(window);
     m_news->setObjectName(QStringLiteral("lblMereni"));
-    m_news->setAccessibleName(QStringLiteral("Měření na dráze"));
+    m_news->setAccessibleName(tr("Měření na dráze"));
     m_news->setProperty(AccessibleAlert::kProperty, true);
     m_news->setGeometry(0, 0, 0, 0);
     m_news->hide();
@@ -246,6 +247,11 @@ void TrailProbeView::announce(const Point& point)
         m_news->show(); // showing it announces it
     else
         AccessibleAlert::announce(m_news);
+}
+
+void TrailProbeView::languageChanged()
+{
+    m_news->setAccessibleName(tr("Měření na dráze"));
 }
 
 QString TrailProbeView::pinnedText() const

@@ -58,6 +58,8 @@ public:
     const QList<Point>& pins() const { return m_pins; }
     // The pins as the shot table copies them: a header row, then a row a pin.
     QString pinnedText() const;
+    // The readings in the program's language now.
+    void languageChanged();
 
 signals:
     void pinsChanged();

@@ -31,8 +31,9 @@ VelocityView::VelocityView(QObject* parent, ViewActions& views, Lesson& lesson, 
     : QObject(parent), m_lesson(lesson), m_scene(scene), m_views(views)
 {
     setObjectName(QStringLiteral("velocityView"));
-    m_action = views.add(ViewActions::Id::Velocity, QStringLiteral("Rychlost (šipky)"),
-                         QKeySequence(Qt::Key_R), true);
+    m_action =
+        views.add(ViewActions::Id::Velocity, QT_TRANSLATE_NOOP("ViewActions", "Rychlost (šipky)"),
+                  QKeySequence(Qt::Key_R), true);
     // Placed again with what it kept clear of last; every other change of
     // the boxes and trails comes through placeLegend(keep).
     connect(m_action, &QAction::toggled, this, [this] { placeLegend(); });
