@@ -40,15 +40,15 @@ install(FILES ${icon_dir}/zorbalet.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # What Debian asks of every package: the licence terms, the history and a
-# manual page (English, and Czech, the program's own language). The history
-# and the pages are compressed as Debian does it, without a name or a time
-# stamp in the archive, so that the same sources make the same package.
+# manual page (in English, Czech and Slovak, the program's languages). The
+# history and the pages are compressed as Debian does it, without a name or a
+# time stamp in the archive, so that the same sources make the same package.
 find_program(ZORBALET_GZIP gzip REQUIRED)
 set(doc_build_dir ${PROJECT_BINARY_DIR}/package-docs)
 set(packaged_docs)
 function(zorbalet_gzip source output)
     add_custom_command(OUTPUT ${doc_build_dir}/${output}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${doc_build_dir}/cs
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${doc_build_dir}/cs ${doc_build_dir}/sk
         COMMAND sh -c "${ZORBALET_GZIP} -9n -c \"$1\" > \"$2\"" gzip
             ${source} ${doc_build_dir}/${output}
         DEPENDS ${source}
@@ -58,12 +58,14 @@ endfunction()
 zorbalet_gzip(${desktop_dir}/changelog changelog.gz)
 zorbalet_gzip(${PROJECT_SOURCE_DIR}/res/man/zorbalet.1 zorbalet.1.gz)
 zorbalet_gzip(${PROJECT_SOURCE_DIR}/res/man/cs/zorbalet.1 cs/zorbalet.1.gz)
+zorbalet_gzip(${PROJECT_SOURCE_DIR}/res/man/sk/zorbalet.1 sk/zorbalet.1.gz)
 add_custom_target(package_docs ALL DEPENDS ${packaged_docs})
 
 install(FILES ${desktop_dir}/copyright ${doc_build_dir}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zorbalet)
 install(FILES ${doc_build_dir}/zorbalet.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${doc_build_dir}/cs/zorbalet.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/cs/man1)
+install(FILES ${doc_build_dir}/sk/zorbalet.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/sk/man1)
 
 # The sound and print modules, opened by the program from
 # ../lib/zorbalet/modules beside its bin/ folder (src/platform/ProgramModule.cpp):
@@ -89,13 +91,17 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zorbalet)
 set(CPACK_PACKAGE_VENDOR "Zorbalet developers")
 set(CPACK_PACKAGE_CONTACT "${ZORBALET_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "horizontal launch from a height, animated and explained in Czech")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "horizontal launch from a height, animated and explained aloud")
 set(CPACK_PACKAGE_DESCRIPTION [=[
 Zorbalet teaches one thing well: the horizontal launch from a height.
 A cannon stands h0 above the ground and fires a ball horizontally at v0
 under gravity g, without air resistance. Zorbalet predicts the range,
 animates the ball over a metric grid, keeps up to five trajectories in
-five colours and explains it all aloud in Czech.
+five colours and explains it all aloud.
+
+It speaks Czech, Slovak and English, in the desktop's language or as
+chosen from its context menu. The spoken explanation is a Czech recording,
+with Slovak captions for a Slovak class, and an English one in English.
 
 It runs full screen, made for a teacher in front of a class.]=])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

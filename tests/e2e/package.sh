@@ -147,7 +147,7 @@ for file in /usr/bin/zorbalet /usr/lib/zorbalet/modules/zorbalet-sound.so /usr/l
     /usr/share/icons/hicolor/{16x16,32x32,48x48,256x256}/apps/zorbalet.png \
     /usr/share/icons/hicolor/scalable/apps/zorbalet.svg \
     /usr/share/doc/zorbalet/{copyright,changelog.gz} \
-    /usr/share/man/{,cs/}man1/zorbalet.1.gz; do
+    /usr/share/man/{,cs/,sk/}man1/zorbalet.1.gz; do
     grep -qx "$file" "$E2E_TMP/files" && [[ -s "$file" ]] || e2e_fail "$file is not installed"
 done
 metainfo=$(grep -x '/usr/share/metainfo/.*\.metainfo\.xml' "$E2E_TMP/files") ||
