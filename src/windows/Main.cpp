@@ -189,6 +189,8 @@ void TfrmMain::prepareCommentary()
     });
     connect(m_narration, &Narration::started, m_captions, &CaptionOverlay::start);
     connect(m_narration, &Narration::stopped, m_captions, &CaptionOverlay::stop);
+    connect(m_narration, &Narration::cuesChanged, m_captions,
+            [this] { m_captions->setCues(m_narration->cues()); });
     QAction* captions = m_views->add(ViewActions::Id::Captions, QStringLiteral("Titulky"),
                                      QKeySequence(Qt::Key_C), true);
     connect(captions, &QAction::toggled, m_captions, &CaptionOverlay::setCaptionsOn);
