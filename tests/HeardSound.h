@@ -126,10 +126,10 @@ inline QByteArray describe(const Match& match, const Samples& heard)
 }
 
 // The loudness of the recording's first seconds, read from the bytes embedded
-// in the program.
-inline Loudness recordingStart()
+// in the program: the Czech one, or the one of the given resource.
+inline Loudness recordingStart(const QString& resource = QStringLiteral(":/WAVE/SND_KOMENT"))
 {
-    const QResource recording(QStringLiteral(":/WAVE/SND_KOMENT"));
+    const QResource recording(resource);
     const auto sound = readWave(reinterpret_cast<const char*>(recording.data()), recording.size());
     if (!sound || sound->channels != 1 || sound->sampleRate != kRate)
         return {};

@@ -5,9 +5,8 @@
 zorbalet_test(tst_wavereader)
 zorbalet_test(tst_cuereader)
 zorbalet_test(tst_captionoverlay)
-target_compile_definitions(tst_cuereader PRIVATE
-    ZORBALET_COMMENTARY_TEXT="${PROJECT_SOURCE_DIR}/res/commentary.txt"
-    ZORBALET_COMMENTARY_CAPTIONS="${PROJECT_SOURCE_DIR}/res/commentary-captions.txt")
+# The spoken texts and the captions as written, beside the recordings.
+target_compile_definitions(tst_cuereader PRIVATE ZORBALET_RES_DIR="${PROJECT_SOURCE_DIR}/res")
 zorbalet_test(tst_commentary)
 
 # A private PulseAudio server with a null sink, started once for the tests

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The captions in time with the voice, as a user hears and sees them: the
-// explanation plays into the null sink with captions on, the sentences are
-// found in what the sink's monitor heard by its pauses, and each caption must
-// have appeared within 150 ms of its sentence's first sound. Without a sound
-// server the captions run on the clock.
+// explanation plays into the null sink with captions on, in each language the
+// program speaks, the sentences are found in what the sink's monitor heard by
+// its pauses, and each caption must have appeared within 150 ms of its
+// sentence's first sound. Without a sound server the captions run on the
+// clock.
 #include "CaptionOverlay.h"
 #include "FormControls.h"
 #include "Main.h"
 #include "ShownWindow.h"
 #include "SinkRecorder.h"
 #include "model/CueReader.h"
+#include "model/Language.h"
+#include "narration/Narration.h"
 
 #include <QResource>
 
@@ -23,9 +26,11 @@ constexpr double kQuiet = -45.0;                    // dBFS; speech peaks near -
 constexpr qint64 kSentencePause = kRate * 15 / 100; // 150 ms; commas pause less
 constexpr qint64 kToleranceMs = 150;
 
-QList<Cue> shippedCues()
+const QString kCzechCaptions = QStringLiteral(":/WAVE/commentary.vtt");
+
+QList<Cue> shippedCues(const QString& resource = kCzechCaptions)
 {
-    const QResource file(QStringLiteral(":/WAVE/commentary.vtt"));
+    const QResource file(resource);
     const QByteArray bytes = file.uncompressedData();
     return readCues(bytes.constData(), bytes.size()).cues;
 }
@@ -72,22 +77,41 @@ std::vector<qint64> sentenceStarts(const Samples& heard, qsizetype sentences)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Language)
+
 class TestCaptionTiming : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void captionsAppearWithTheirSentences_data();
     void captionsAppearWithTheirSentences();
     void captionsRunOnTheClockWithoutSound();
 };
 
+void TestCaptionTiming::captionsAppearWithTheirSentences_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("cueFile");
+
+    QTest::newRow("Czech") << Language::Czech << kCzechCaptions;
+    // The Czech voice, heard with captions of its own.
+    QTest::newRow("Slovak") << Language::Slovak << QStringLiteral(":/WAVE/commentary-sk.vtt");
+    QTest::newRow("English") << Language::English << QStringLiteral(":/WAVE/commentary-en.vtt");
+}
+
 void TestCaptionTiming::captionsAppearWithTheirSentences()
 {
+    QFETCH(Language, language);
+    QFETCH(QString, cueFile);
     QVERIFY2(soundServerReachable(), "the null sink's server is not reachable");
-    const QList<Cue> cues = shippedCues();
+    const QList<Cue> cues = shippedCues(cueFile);
     QCOMPARE(cues.size(), 6);
     const auto window = openWindow();
     QVERIFY(window);
+    auto* narration = window->findChild<Narration*>();
+    QVERIFY(narration);
+    narration->setLanguage(language);
     auto* captions = window->findChild<CaptionOverlay*>(QStringLiteral("captions"));
     QVERIFY(captions);
     QTest::keyClick(window.get(), Qt::Key_C);

@@ -2,6 +2,7 @@
 #include "model/CueReader.h"
 #include "model/WaveReader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QResource>
@@ -74,6 +75,7 @@ private slots:
     void neverReadsPastATruncatedFile();
     void findsTheCueAtATime_data();
     void findsTheCueAtATime();
+    void embeddedCaptionsFollowTheText_data();
     void embeddedCaptionsFollowTheText();
 };
 
@@ -235,19 +237,47 @@ void TestCueReader::findsTheCueAtATime()
     QCOMPARE(found == nullptr, text.isNull());
 }
 
+void TestCueReader::embeddedCaptionsFollowTheText_data()
+{
+    QTest::addColumn<QString>("cueFile");
+    QTest::addColumn<QString>("spokenFile");  // in res/
+    QTest::addColumn<QString>("writtenFile"); // in res/
+    QTest::addColumn<QString>("recording");
+
+    QTest::newRow("Czech") << QStringLiteral(":/WAVE/commentary.vtt")
+                           << QStringLiteral("commentary.txt")
+                           << QStringLiteral("commentary-captions.txt")
+                           << QStringLiteral(":/WAVE/SND_KOMENT");
+    // A Slovak class hears the Czech voice.
+    QTest::newRow("Slovak") << QStringLiteral(":/WAVE/commentary-sk.vtt")
+                            << QStringLiteral("commentary.txt")
+                            << QStringLiteral("commentary-captions-sk.txt")
+                            << QStringLiteral(":/WAVE/SND_KOMENT");
+    QTest::newRow("English") << QStringLiteral(":/WAVE/commentary-en.vtt")
+                             << QStringLiteral("commentary-en.txt")
+                             << QStringLiteral("commentary-captions-en.txt")
+                             << QStringLiteral(":/WAVE/SND_KOMENT_EN");
+}
+
 void TestCueReader::embeddedCaptionsFollowTheText()
 {
-    const QResource captions(QStringLiteral(":/WAVE/commentary.vtt"));
+    QFETCH(QString, cueFile);
+    QFETCH(QString, spokenFile);
+    QFETCH(QString, writtenFile);
+    QFETCH(QString, recording);
+
+    const QResource captions(cueFile);
     QVERIFY(captions.isValid());
     const QByteArray file = captions.uncompressedData();
     const CueReading reading = readExactly(file, file.size());
     QVERIFY2(reading.ok(), describe(reading));
 
     // One cue per spoken sentence, each showing that sentence as written.
-    QFile spokenText(QStringLiteral(ZORBALET_COMMENTARY_TEXT));
+    const QDir res(QStringLiteral(ZORBALET_RES_DIR));
+    QFile spokenText(res.filePath(spokenFile));
     QVERIFY(spokenText.open(QIODevice::ReadOnly));
     const QStringList spoken = sentences(QString::fromUtf8(spokenText.readAll()));
-    QFile writtenText(QStringLiteral(ZORBALET_COMMENTARY_CAPTIONS));
+    QFile writtenText(res.filePath(writtenFile));
     QVERIFY(writtenText.open(QIODevice::ReadOnly));
     const QStringList expected =
         QString::fromUtf8(writtenText.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -256,10 +286,10 @@ void TestCueReader::embeddedCaptionsFollowTheText()
     for (qsizetype i = 0; i < expected.size(); ++i)
         QCOMPARE(reading.cues[i].text, expected[i]);
 
-    const QResource recording(QStringLiteral(":/WAVE/SND_KOMENT"));
-    QVERIFY(recording.isValid());
+    const QResource voice(recording);
+    QVERIFY(voice.isValid());
     const auto sound =
-        readWave(reinterpret_cast<const char*>(recording.data()), qsizetype(recording.size()));
+        readWave(reinterpret_cast<const char*>(voice.data()), qsizetype(voice.size()));
     QVERIFY(sound && sound->channels == 1);
     const QList<double> dbfs = loudness(*sound);
     const qint64 lengthMs = dbfs.size() * kWindowMs;

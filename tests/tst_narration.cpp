@@ -6,9 +6,12 @@
 #include "HeardSound.h"
 #include "SinkRecorder.h"
 #include "Tone.h"
+#include "model/Language.h"
+#include "model/WaveReader.h"
 #include "narration/Narration.h"
 
 #include <QElapsedTimer>
+#include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -39,10 +42,30 @@ enum class Ending
     None // it is left to play out
 };
 
+// What the program carries for each language; a Slovak class hears the
+// Czech voice.
+const QString kCzechVoice = QStringLiteral(":/WAVE/SND_KOMENT");
+const QString kEnglishVoice = QStringLiteral(":/WAVE/SND_KOMENT_EN");
+
+qint64 carriedLengthMs(const QString& resource)
+{
+    const QResource recording(resource);
+    const auto sound = readWave(reinterpret_cast<const char*>(recording.data()), recording.size());
+    return sound ? sound->sampleBytes / 2 * 1000 / sound->sampleRate : -1;
+}
+
+QList<Cue> carriedCues(const QString& resource)
+{
+    const QResource file(resource);
+    const QByteArray bytes = file.uncompressedData();
+    return readCues(bytes.constData(), bytes.size()).cues;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Sound)
 Q_DECLARE_METATYPE(Ending)
+Q_DECLARE_METATYPE(Language)
 
 class TestNarration : public QObject
 {
@@ -55,6 +78,11 @@ private slots:
     void endsInSilence_data();
     void endsInSilence();
     void runsOnTheClockWithoutSound();
+    void speaksTheLanguageSet_data();
+    void speaksTheLanguageSet();
+    void slovakCaptionsKeepTheCzechTimes();
+    void changingTheLanguageStopsTheSound_data();
+    void changingTheLanguageStopsTheSound();
 };
 
 void TestNarration::cuesLieWithinTheRecording()
@@ -238,6 +266,106 @@ void TestNarration::runsOnTheClockWithoutSound()
     QCOMPARE(stopped.count(), stoppedBefore + 1);
     QVERIFY(!narration.isPlaying());
     QVERIFY(!narration.positionMs());
+}
+
+void TestNarration::speaksTheLanguageSet_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("recording");
+    QTest::addColumn<QString>("captions");
+
+    QTest::newRow("Czech") << Language::Czech << kCzechVoice
+                           << QStringLiteral(":/WAVE/commentary.vtt");
+    QTest::newRow("Slovak") << Language::Slovak << kCzechVoice
+                            << QStringLiteral(":/WAVE/commentary-sk.vtt");
+    QTest::newRow("English") << Language::English << kEnglishVoice
+                             << QStringLiteral(":/WAVE/commentary-en.vtt");
+}
+
+void TestNarration::speaksTheLanguageSet()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, recording);
+    QFETCH(QString, captions);
+    const QList<Cue> expected = carriedCues(captions);
+    QCOMPARE(expected.size(), 6);
+
+    Narration narration;
+    QCOMPARE(narration.language(), Language::Czech);
+    // From another language, whose length has been asked already, so that
+    // every row is a change.
+    narration.setLanguage(language == Language::English ? Language::Slovak : Language::English);
+    QVERIFY(narration.lengthMs() > 0);
+    QSignalSpy changed(&narration, &Narration::cuesChanged);
+    QSignalSpy stopped(&narration, &Narration::stopped);
+
+    narration.setLanguage(language);
+    QCOMPARE(narration.language(), language);
+    QCOMPARE(changed.count(), 1);
+    // Nothing was playing, so nothing stopped.
+    QCOMPARE(stopped.count(), 0);
+    QCOMPARE(narration.lengthMs(), carriedLengthMs(recording));
+    QCOMPARE(narration.cues(), expected);
+
+    // The same language again changes nothing.
+    narration.setLanguage(language);
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestNarration::slovakCaptionsKeepTheCzechTimes()
+{
+    const Narration czech;
+    Narration slovak;
+    slovak.setLanguage(Language::Slovak);
+    QCOMPARE(slovak.lengthMs(), czech.lengthMs());
+    QCOMPARE(slovak.cues().size(), czech.cues().size());
+    // A sentence may read alike in both ("Dolet s = v₀ · t."), not all.
+    qsizetype alike = 0;
+    for (qsizetype i = 0; i < czech.cues().size(); ++i) {
+        const Cue& sk = slovak.cues()[i];
+        const Cue& cs = czech.cues()[i];
+        QCOMPARE(sk.startMs, cs.startMs);
+        QCOMPARE(sk.endMs, cs.endMs);
+        alike += sk.text == cs.text;
+    }
+    QVERIFY2(alike <= 1, qPrintable(QString::number(alike)));
+}
+
+void TestNarration::changingTheLanguageStopsTheSound_data()
+{
+    QTest::addColumn<Language>("from");
+    QTest::addColumn<Language>("to");
+    QTest::addColumn<QString>("heardNext");
+
+    // The two voices' first seconds correlate in loudness by 0.3 at best, so
+    // the start heard tells which of them plays.
+    QTest::newRow("Czech to English") << Language::Czech << Language::English << kEnglishVoice;
+    QTest::newRow("English to Czech") << Language::English << Language::Czech << kCzechVoice;
+    QTest::newRow("Czech to Slovak") << Language::Czech << Language::Slovak << kCzechVoice;
+}
+
+void TestNarration::changingTheLanguageStopsTheSound()
+{
+    QFETCH(Language, from);
+    QFETCH(Language, to);
+    QFETCH(QString, heardNext);
+    QVERIFY2(soundServerReachable(), "the null sink's server is not reachable");
+    const Loudness reference = recordingStart(heardNext);
+    QCOMPARE(reference.size(), std::size_t(kStartWindows));
+    Narration narration;
+    narration.setLanguage(from);
+    QSignalSpy stopped(&narration, &Narration::stopped);
+    narration.play();
+    QTRY_VERIFY_WITH_TIMEOUT(narration.positionMs().value_or(0) >= 2500, kPlenty);
+
+    narration.setLanguage(to);
+    // The captions hide on it, and the old voice goes quiet.
+    QCOMPARE(stopped.count(), 1);
+    QVERIFY(!narration.isPlaying());
+    QTRY_COMPARE_WITH_TIMEOUT(playingStreams(), 0, kPlenty);
+
+    // The next play speaks the new language from its beginning.
+    hearTheStart([&] { narration.play(); }, reference);
 }
 
 QTEST_GUILESS_MAIN(TestNarration)

@@ -108,6 +108,7 @@ private slots:
     void refusesMalformedFiles_data();
     void refusesMalformedFiles();
     void neverReadsPastATruncatedFile();
+    void readsTheShippedRecording_data();
     void readsTheShippedRecording();
 };
 
@@ -216,9 +217,17 @@ void TestWaveReader::neverReadsPastATruncatedFile()
     }
 }
 
+void TestWaveReader::readsTheShippedRecording_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::newRow("Czech") << QStringLiteral(":/WAVE/SND_KOMENT");
+    QTest::newRow("English") << QStringLiteral(":/WAVE/SND_KOMENT_EN");
+}
+
 void TestWaveReader::readsTheShippedRecording()
 {
-    const QResource recording(QStringLiteral(":/WAVE/SND_KOMENT"));
+    QFETCH(QString, resource);
+    const QResource recording(resource);
     QVERIFY(recording.isValid());
     // Played straight from the resource bytes, so they must not be compressed.
     QCOMPARE(recording.compressionAlgorithm(), QResource::NoCompression);
@@ -229,7 +238,7 @@ void TestWaveReader::readsTheShippedRecording()
     QVERIFY(sound);
     QCOMPARE(sound->sampleRate, 44100);
     QCOMPARE(sound->channels, 1);
-    // About 23 s of speech, two bytes a sample.
+    // 23 s of speech or more, two bytes a sample.
     QVERIFY(sound->inside);
     QVERIFY2(sound->samples.size() > 2 * 44100 * 20,
              qPrintable(QString::number(sound->samples.size())));

@@ -11,25 +11,29 @@
 namespace {
 
 // Stored uncompressed, so that these are the executable's own bytes, there
-// for as long as the program runs.
-QByteArrayView embeddedRecording()
+// for as long as the program runs. Slovak classes hear the Czech voice.
+QByteArrayView embeddedRecording(Language language)
 {
-    const QResource recording(QStringLiteral(":/WAVE/SND_KOMENT"));
+    const QResource recording(language == Language::English ? QStringLiteral(":/WAVE/SND_KOMENT_EN")
+                                                            : QStringLiteral(":/WAVE/SND_KOMENT"));
     if (!recording.isValid())
         return {};
     return QByteArrayView(reinterpret_cast<const char*>(recording.data()), recording.size());
 }
 
-QList<Cue> embeddedCues()
+QList<Cue> embeddedCues(Language language)
 {
-    const QResource file(QStringLiteral(":/WAVE/commentary.vtt"));
+    const QResource file(
+        language == Language::Czech
+            ? QStringLiteral(":/WAVE/commentary.vtt")
+            : QStringLiteral(":/WAVE/commentary-%1.vtt").arg(Languages::code(language)));
     const QByteArray bytes = file.uncompressedData();
     return readCues(bytes.constData(), bytes.size()).cues;
 }
 
 } // namespace
 
-Narration::Narration(QObject* parent) : Narration({}, embeddedCues(), parent)
+Narration::Narration(QObject* parent) : Narration({}, embeddedCues(Language::Czech), parent)
 {
     m_recording.reset();
 }
@@ -44,7 +48,7 @@ Narration::Narration(QByteArrayView recording, const QList<Cue>& cues, QObject* 
 QByteArrayView Narration::recording() const
 {
     if (!m_recording)
-        m_recording = embeddedRecording();
+        m_recording = embeddedRecording(m_language);
     return *m_recording;
 }
 
@@ -93,4 +97,19 @@ void Narration::stop()
 void Narration::prepare()
 {
     m_player.prepare();
+}
+
+void Narration::setLanguage(Language language)
+{
+    if (language == m_language)
+        return;
+    stop();
+    m_language = language;
+    // Looked up again when first needed, as at the start; the copy, sized
+    // for the old recording and no longer read, goes with it.
+    m_recording.reset();
+    m_lengthMs.reset();
+    m_copy.reset();
+    m_cues = embeddedCues(language);
+    emit cuesChanged();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/CueReader.h"
+#include "model/Language.h"
 #include "platform/PlaybackClock.h"
 #include "platform/WavePlayer.h"
 
@@ -19,13 +20,14 @@
 // (no sound server, no sound module), it still runs for the recording's
 // length on the clock, so that whatever follows it (the captions) runs in
 // silence. It knows nothing of windows: whoever shows the captions follows
-// started(), stopped() and positionMs().
+// started(), stopped(), positionMs() and cuesChanged().
 class Narration : public QObject
 {
     Q_OBJECT
 
 public:
-    // The recording and the cues the program carries in its resources.
+    // The recording and the cues the program carries in its resources, in
+    // Czech.
     explicit Narration(QObject* parent = nullptr);
     // Any recording and cues. The recording's bytes are not copied here:
     // they are read at every play() and must outlive the narration.
@@ -38,6 +40,13 @@ public:
     // Opens the sound output ahead of play(), e.g. when the pointer comes
     // onto the loudspeaker, so that the click itself does not wait for it.
     void prepare();
+
+    // From now on the carried recording and cues of the language; Slovak is
+    // the Czech voice with Slovak captions. A sound still playing stops, so
+    // that the next play() speaks the new language. A narration of other
+    // bytes counts as Czech and keeps them until another language is set.
+    void setLanguage(Language language);
+    Language language() const { return m_language; }
 
     // From play() until the end or stop(): heard, or on the clock where
     // nothing can be heard.
@@ -52,10 +61,13 @@ signals:
     // By stop(), a new play() or the sound's end; a run on the clock that
     // reaches its end only shows as positionMs() giving nothing.
     void stopped();
+    // setLanguage() brought other cues: whoever shows them fetches cues().
+    void cuesChanged();
 
 private:
     QByteArrayView recording() const;
 
+    Language m_language = Language::Czech;
     // Unset for the carried recording, which is looked up when first needed:
     // even its length, stored beside its bytes, would bring its pages in at
     // every start.

@@ -205,6 +205,8 @@ void TfrmMain::prepareCommentary()
     });
     connect(m_narration, &Narration::started, m_captions, &CaptionOverlay::start);
     connect(m_narration, &Narration::stopped, m_captions, &CaptionOverlay::stop);
+    connect(m_narration, &Narration::cuesChanged, m_captions,
+            [this] { m_captions->setCues(m_narration->cues()); });
     QAction* captions =
         m_views->add(ViewActions::Id::Captions, QT_TRANSLATE_NOOP("ViewActions", "Titulky"),
                      QKeySequence(Qt::Key_C), true);
@@ -596,8 +598,7 @@ void TfrmMain::retranslate()
         AutoSizeLabel::setText(ui->lblDolet, rangeLabel());
     showState();
     m_languages->showCurrent();
-    // NARRATION-LANGUAGE m_narration->setLanguage(ProgramLanguage::current());
-    m_captions->setCues(m_narration->cues());
+    m_narration->setLanguage(ProgramLanguage::current());
     m_prediction->languageChanged();
     m_drag->languageChanged();
     m_probe->languageChanged();
