@@ -83,6 +83,8 @@ private slots:
     void tabSeparatedText();
     void csvBytes();
     void csvKeepsCommasWhateverTheUserFormat();
+    void spreadsheetFollowsTheLanguage_data();
+    void spreadsheetFollowsTheLanguage();
     void airRangeOnceAShotFliesWithAir();
     void exportedTimeGivesTheShownRange_data();
     void exportedTimeGivesTheShownRange();
@@ -154,6 +156,40 @@ void TestShotTable::csvBytes()
     QCOMPARE(ShotTableText::csv({}), QByteArray("\xEF\xBB\xBF") +
                                          "č.;h₀ [m];v₀ [m/s];g [m/s²];t [s];s [m];odhad "
                                          "[m];chyba [m]\r\n");
+}
+
+void TestShotTable::spreadsheetFollowsTheLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QByteArray>("firstRow");
+    QTest::addColumn<QString>("neverLandsRow");
+    // A Czech or Slovak spreadsheet reads decimal commas and semicolons, an
+    // English one decimal points and commas, whatever the user's format.
+    QTest::newRow("Czech") << Language::Czech
+                           << QByteArray("1;6,00;200,00;9,80;1,106567;221,3133;200,00;-21,31")
+                           << QStringLiteral("3\t2,00\t300,00\t0,00");
+    QTest::newRow("Slovak") << Language::Slovak
+                            << QByteArray("1;6,00;200,00;9,80;1,106567;221,3133;200,00;-21,31")
+                            << QStringLiteral("3\t2,00\t300,00\t0,00");
+    QTest::newRow("English") << Language::English
+                             << QByteArray("1,6.00,200.00,9.80,1.106567,221.3133,200.00,-21.31")
+                             << QStringLiteral("3\t2.00\t300.00\t0.00");
+}
+
+void TestShotTable::spreadsheetFollowsTheLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QByteArray, firstRow);
+    QFETCH(QString, neverLandsRow);
+    const ShotLog log = sixShots();
+    const QList<QByteArray> rows = ShotTableText::csv(log.shots(), false, language).split('\n');
+    QCOMPARE(rows.size(), 8);
+    QCOMPARE(rows.at(1), firstRow + "\r");
+    // Every row has as many fields as the header: no separator in a number.
+    const QChar separator = language == Language::English ? u',' : u';';
+    for (const QByteArray& row : rows.mid(0, 7))
+        QCOMPARE(QString::fromUtf8(row).count(separator), 7);
+    QVERIFY(ShotTableText::tabSeparated(log.shots(), language).contains(neverLandsRow));
 }
 
 void TestShotTable::csvKeepsCommasWhateverTheUserFormat()

@@ -470,7 +470,7 @@
     <name>TfrmMain</name>
     <message>
         <source>Graf letu koule</source>
-        <translation>Graph of the ball's flight</translation>
+        <translation>Graph of the ball&apos;s flight</translation>
     </message>
     <message>
         <source>Zavřít</source>

@@ -3,6 +3,7 @@
 
 #include "model/NumberText.h"
 #include "model/PredictionText.h"
+#include "model/SpreadsheetFormat.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -79,30 +80,22 @@ int exportedDecimals(Column column)
     }
 }
 
-// A number for a Czech spreadsheet, whatever the user's own format: no
-// grouping, a decimal comma, a plain minus sign; "nedopadne" for the time
-// and range of a shot that never lands.
-QString exported(const LoggedShot& shot, Column column)
+// A number for the language's spreadsheets; "nedopadne" for the time and
+// range of a shot that never lands.
+QString exported(const LoggedShot& shot, Column column, const SpreadsheetFormat& format)
 {
     const auto number = value(shot, column);
     if (!number)
         return landsOnlyIfShown(shot, column) ? neverLands() : QString();
     if (column == Number)
         return QString::number(shot.number);
-    QLocale czech(QLocale::Czech);
-    czech.setNumberOptions(QLocale::OmitGroupSeparator);
-    const int decimals = exportedDecimals(column);
-    // Rounded first, so that a tiny negative error is "0,00", not "-0,00".
-    const double scale = std::pow(10.0, decimals);
-    const double rounded = std::round(*number * scale) / scale;
-    return czech.toString(rounded == 0.0 ? 0.0 : rounded, 'f', decimals)
-        .replace(czech.negativeSign(), QStringLiteral("-"));
+    return format.number(*number, exportedDecimals(column));
 }
 
-// Semicolons, quotes and line ends in a field would split it: quoted then.
-QString csvField(const QString& field)
+// Separators, quotes and line ends in a field would split it: quoted then.
+QString csvField(const QString& field, QChar separator)
 {
-    if (!field.contains(QLatin1Char(';')) && !field.contains(QLatin1Char('"')) &&
+    if (!field.contains(separator) && !field.contains(QLatin1Char('"')) &&
         !field.contains(QLatin1Char('\n')) && !field.contains(QLatin1Char('\r')))
         return field;
     QString quoted = field;
@@ -159,8 +152,9 @@ bool anyWithAir(const QList<LoggedShot>& shots)
                        [](const LoggedShot& shot) { return shot.airBall.has_value(); });
 }
 
-QString tabSeparated(const QList<LoggedShot>& shots)
+QString tabSeparated(const QList<LoggedShot>& shots, Language language)
 {
+    const SpreadsheetFormat format(language);
     const QList<Column> columns = exportedColumns(shots);
     QStringList row;
     for (Column column : columns)
@@ -169,25 +163,27 @@ QString tabSeparated(const QList<LoggedShot>& shots)
     for (const LoggedShot& shot : shots) {
         row.clear();
         for (Column column : columns)
-            row << exported(shot, column);
+            row << exported(shot, column, format);
         text += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
     return text;
 }
 
-QByteArray csv(const QList<LoggedShot>& shots, bool withBom)
+QByteArray csv(const QList<LoggedShot>& shots, bool withBom, Language language)
 {
+    const SpreadsheetFormat format(language);
+    const QChar separator = format.separator();
     const QString lineEnd = QStringLiteral("\r\n");
     const QList<Column> columns = exportedColumns(shots);
     QStringList row;
     for (Column column : columns)
-        row << csvField(header(column));
-    QString text = row.join(QLatin1Char(';')) + lineEnd;
+        row << csvField(header(column), separator);
+    QString text = row.join(separator) + lineEnd;
     for (const LoggedShot& shot : shots) {
         row.clear();
         for (Column column : columns)
-            row << csvField(exported(shot, column));
-        text += row.join(QLatin1Char(';')) + lineEnd;
+            row << csvField(exported(shot, column, format), separator);
+        text += row.join(separator) + lineEnd;
     }
     return (withBom ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + text.toUtf8();
 }

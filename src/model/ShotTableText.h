@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/Language.h"
 #include "model/ShotLog.h"
 
 #include <QByteArray>
@@ -8,10 +9,12 @@
 #include <QString>
 
 // The shot table as text: its columns and cells as the window shows them,
-// and the same rows for a spreadsheet. What leaves the program always has
-// decimal commas, since it is meant for Czech spreadsheets: tab-separated
-// text to paste, and a CSV file with semicolons, UTF-8 with a byte-order mark
-// and CRLF line ends, which such spreadsheets open as columns of numbers.
+// and the same rows for a spreadsheet. What leaves the program is meant for
+// the spreadsheets of the program's language (SpreadsheetFormat): decimal
+// commas and a CSV file with semicolons in Czech and Slovak, decimal points
+// and commas in English; tab-separated text to paste, and the CSV file in
+// UTF-8 with a byte-order mark and CRLF line ends, which such spreadsheets
+// open as columns of numbers.
 namespace ShotTableText {
 
 enum Column
@@ -43,9 +46,10 @@ bool anyWithAir(const QList<LoggedShot>& shots);
 // the fields, "\n" after each row. The time and the range carry more digits
 // than the window shows, so that a spreadsheet's v₀ · t agrees with the
 // range; a shot that never lands says so in both.
-QString tabSeparated(const QList<LoggedShot>& shots);
+QString tabSeparated(const QList<LoggedShot>& shots, Language language = Language::Czech);
 // The table as a CSV file: the same header row and fields, no byte-order
 // mark when withBom is false (the clipboard's text/csv).
-QByteArray csv(const QList<LoggedShot>& shots, bool withBom = true);
+QByteArray csv(const QList<LoggedShot>& shots, bool withBom = true,
+               Language language = Language::Czech);
 
 } // namespace ShotTableText

@@ -2,6 +2,7 @@
 #include "model/TrailProbe.h"
 
 #include "model/NumberText.h"
+#include "model/SpreadsheetFormat.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -40,16 +41,11 @@ QString text(const Reading& reading)
              fixed2(reading.vy), fixed2(reading.v));
 }
 
-QString tabSeparated(const QList<std::pair<int, Reading>>& readings)
+QString tabSeparated(const QList<std::pair<int, Reading>>& readings, Language language)
 {
-    // Decimal commas whatever the user's settings: the class's spreadsheets
-    // are Czech.
-    const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
-    const auto number = [&czech](double value) {
-        QLocale locale = czech;
-        locale.setNumberOptions(QLocale::OmitGroupSeparator);
-        return locale.toString(value, 'f', 3);
-    };
+    // Whatever the user's settings: for the spreadsheets of the language.
+    const SpreadsheetFormat format(language);
+    const auto number = [&format](double value) { return format.number(value, 3); };
     QString text = QCoreApplication::translate(
         "TrailProbe", "č.\tt [s]\tx [m]\th [m]\tvₓ [m/s]\tv_y [m/s]\tv [m/s]\n");
     for (const auto& [shot, reading] : readings) {

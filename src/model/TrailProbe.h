@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/FlightModel.h"
+#include "model/Language.h"
 #include "model/SceneGeometry.h"
 
 #include <QList>
@@ -32,8 +33,10 @@ QString text(const Reading& reading);
 
 // Readings for a spreadsheet, as the shot table copies its rows: a header
 // row, then a row a reading led by its shot's number, tabs between the
-// fields, decimal commas, "\n" after each row.
-QString tabSeparated(const QList<std::pair<int, Reading>>& readings);
+// fields, the language's decimal separator (SpreadsheetFormat), "\n" after
+// each row.
+QString tabSeparated(const QList<std::pair<int, Reading>>& readings,
+                     Language language = Language::Czech);
 
 // The time in [0, end] whose image point lies nearest to the given point,
 // nearest in image pixels, as the eye judges it on the picture.

@@ -5,12 +5,11 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include <optional>
-
 namespace {
 
 Language s_current = Language::Czech;
-std::optional<QLocale> s_regional;
+// The number format Czech uses: the one in force when Czech was left.
+QLocale s_regional;
 // Owned by the application, replaced at each switch.
 QTranslator* s_own = nullptr;
 QTranslator* s_qt = nullptr;
@@ -44,17 +43,12 @@ Language ofDesktop()
     return Languages::fromUiLanguages(QLocale::system().uiLanguages());
 }
 
-QLocale regional()
-{
-    return s_regional.value_or(QLocale());
-}
-
 void set(Language language)
 {
-    if (!s_regional)
+    if (s_current == Language::Czech)
         s_regional = QLocale();
     s_current = language;
-    QLocale::setDefault(Languages::numberLocale(language, *s_regional));
+    QLocale::setDefault(Languages::numberLocale(language, s_regional));
     const QString code = Languages::code(language);
     // Czech is the language of the texts themselves and needs no file of
     // ours; English needs none of Qt's. The numbers are set first: the

@@ -16,12 +16,9 @@ namespace ProgramLanguage {
 // The language the desktop asks for, from its preferred languages.
 Language ofDesktop();
 
-// Installs the language's translations and number format; the first call
-// also remembers the regional format that Czech keeps.
+// Installs the language's translations and number format. Czech keeps the
+// format it had when it was left, the user's own at start.
 void set(Language language);
 Language current();
-
-// The number format the program started with, which Czech keeps.
-QLocale regional();
 
 } // namespace ProgramLanguage

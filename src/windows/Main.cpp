@@ -190,6 +190,7 @@ void TfrmMain::prepareCommentary()
 {
     // The loudspeaker plays the spoken explanation; captions follow it.
     m_narration = new Narration(this);
+    m_narration->setLanguage(ProgramLanguage::current());
     m_captions = new CaptionOverlay(this);
     m_captions->setObjectName(QStringLiteral("captions"));
     m_captions->setCues(m_narration->cues());

@@ -52,6 +52,12 @@ void ShotTableModel::setShots(const QList<LoggedShot>& shots)
     }
 }
 
+void ShotTableModel::retell()
+{
+    beginResetModel();
+    endResetModel();
+}
+
 int ShotTableModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_shots.size());

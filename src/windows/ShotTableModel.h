@@ -19,6 +19,8 @@ public:
     // The log as it is now. New shots arrive as new rows, so that a view
     // keeps its place and selection.
     void setShots(const QList<LoggedShot>& shots);
+    // Every header and cell again, in the program's language.
+    void retell();
     const QList<LoggedShot>& shots() const { return m_shots; }
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -4,6 +4,7 @@
 #include "ShotTableModel.h"
 #include "model/SaveProblem.h"
 #include "model/ShotTableText.h"
+#include "platform/ProgramLanguage.h"
 #include "platform/ZoomLayout.h"
 
 #include <QAction>
@@ -44,17 +45,11 @@ constexpr int kSwatchColumn = 28; // a 16-px swatch and its margins
 
 ShotTableWindow::ShotTableWindow(QWidget* simulationWindow)
     : QWidget(simulationWindow, Qt::Tool), m_model(new ShotTableModel(this)),
-      m_view(new QTableView(this)), m_copy(new QPushButton(tr("Kopírovat"), this)),
-      m_save(new QPushButton(tr("Uložit CSV…"), this)),
-      m_clear(new QPushButton(tr("Vymazat"), this)),
-      m_copyReadings(new QAction(tr("Kopírovat připnutá měření"), this))
+      m_view(new QTableView(this)), m_copy(new QPushButton(this)), m_save(new QPushButton(this)),
+      m_clear(new QPushButton(this)), m_copyReadings(new QAction(this))
 {
     setObjectName(QStringLiteral("frmTabulka"));
-    setWindowTitle(tr("Tabulka výstřelů – Zorbalet"));
-    setAccessibleName(tr("Tabulka výstřelů"));
-
     m_view->setObjectName(QStringLiteral("tblVystrely"));
-    m_view->setAccessibleName(tr("Výstřely"));
     m_view->setModel(m_model);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -71,11 +66,9 @@ ShotTableWindow::ShotTableWindow(QWidget* simulationWindow)
             &ShotTableWindow::showNewest);
 
     m_copy->setObjectName(QStringLiteral("btnKopirovat"));
-    m_copy->setToolTip(tr("Zkopíruje tabulku pro tabulkový procesor (Ctrl+C)"));
     m_save->setObjectName(QStringLiteral("btnUlozitCsv"));
-    m_save->setToolTip(tr("Uloží tabulku do souboru CSV"));
     m_clear->setObjectName(QStringLiteral("btnVymazat"));
-    m_clear->setToolTip(tr("Odstraní z tabulky všechny výstřely"));
+    showTexts();
     connect(m_copy, &QPushButton::clicked, this, &ShotTableWindow::copyToClipboard);
     connect(m_save, &QPushButton::clicked, this, &ShotTableWindow::saveCsvAs);
     connect(m_clear, &QPushButton::clicked, this, &ShotTableWindow::confirmClear);
@@ -115,6 +108,31 @@ ShotTableWindow::ShotTableWindow(QWidget* simulationWindow)
         m_baseFonts.emplace_back(part, part->font());
     m_baseRowHeight = m_view->verticalHeader()->defaultSectionSize();
     setShots({});
+}
+
+void ShotTableWindow::showTexts()
+{
+    setWindowTitle(tr("Tabulka výstřelů – Zorbalet"));
+    setAccessibleName(tr("Tabulka výstřelů"));
+    m_view->setAccessibleName(tr("Výstřely"));
+    m_copy->setText(tr("Kopírovat"));
+    m_copy->setToolTip(tr("Zkopíruje tabulku pro tabulkový procesor (Ctrl+C)"));
+    m_save->setText(tr("Uložit CSV…"));
+    m_save->setToolTip(tr("Uloží tabulku do souboru CSV"));
+    m_clear->setText(tr("Vymazat"));
+    m_clear->setToolTip(tr("Odstraní z tabulky všechny výstřely"));
+    m_copyReadings->setText(tr("Kopírovat připnutá měření"));
+}
+
+void ShotTableWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    showTexts();
+    // The headers and the numbers anew, and the columns fitted to them.
+    m_model->retell();
+    fitToTable();
 }
 
 int ShotTableWindow::zoomed(int pixels) const
@@ -228,8 +246,9 @@ void ShotTableWindow::copyToClipboard()
     if (shots.isEmpty())
         return;
     auto* mime = new QMimeData;
-    mime->setText(ShotTableText::tabSeparated(shots));
-    mime->setData(QStringLiteral("text/csv"), ShotTableText::csv(shots, false));
+    mime->setText(ShotTableText::tabSeparated(shots, ProgramLanguage::current()));
+    mime->setData(QStringLiteral("text/csv"),
+                  ShotTableText::csv(shots, false, ProgramLanguage::current()));
     QGuiApplication::clipboard()->setMimeData(mime);
 }
 
@@ -272,8 +291,10 @@ bool ShotTableWindow::saveCsv(const QString& path)
     // beside it and renames it over the target once complete, so a failed
     // write leaves neither a half-written file nor its temporary one.
     QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) &&
-                       file.write(ShotTableText::csv(m_model->shots())) >= 0 && file.commit();
+    const bool saved =
+        file.open(QIODevice::WriteOnly) &&
+        file.write(ShotTableText::csv(m_model->shots(), true, ProgramLanguage::current())) >= 0 &&
+        file.commit();
     if (saved)
         return true;
     file.cancelWriting();

@@ -61,12 +61,15 @@ signals:
     void closed();
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    // The window's words in the program's language.
+    void showTexts();
     void fitToTable();
     void showNewest();
     int zoomed(int pixels) const;

@@ -8,6 +8,7 @@
 #include "lesson/Lesson.h"
 #include "model/TimeMarks.h"
 #include "platform/AccessibleAlert.h"
+#include "platform/ProgramLanguage.h"
 #include "platform/ZoomLayout.h"
 #include "scene/FormulaText.h"
 #include "scene/ScenePainter.h"
@@ -259,7 +260,7 @@ QString TrailProbeView::pinnedText() const
     QList<std::pair<int, TrailProbe::Reading>> rows;
     for (const Point& point : m_pins)
         rows.append({m_lesson.log().shots().at(point.shot).number, point.reading});
-    return TrailProbe::tabSeparated(rows);
+    return TrailProbe::tabSeparated(rows, ProgramLanguage::current());
 }
 
 QPointF TrailProbeView::pixelOf(const Point& point) const
