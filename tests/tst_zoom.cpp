@@ -7,9 +7,13 @@
 #include "SliderThumb.h"
 #include "WindowTestMain.h"
 #include "lesson/Lesson.h"
+#include "platform/ProgramLanguage.h"
 #include "platform/ZoomLayout.h"
 #include "scene/ZoomRule.h"
+#include "views/DragView.h"
+#include "views/TeachingViews.h"
 #include "views/TrailProbeView.h"
+#include "views/VelocityView.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -19,6 +23,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSet>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -406,21 +412,70 @@ void TestZoom::popupsZoomWithTheWindow()
 
 void TestZoom::textFitsItsPlace_data()
 {
+    QTest::addColumn<Language>("language");
     QTest::addColumn<double>("k");
     for (const double k : {1.0, 1.25, 1.5, 1.6, 1.75, 1.8, 3.6})
-        QTest::addRow("%s", qPrintable(QString::number(k))) << k;
+        QTest::addRow("Czech %s", qPrintable(QString::number(k))) << Language::Czech << k;
+    for (const Language language : {Language::Slovak, Language::English})
+        for (const double k : {1.0, 1.8, 3.6})
+            QTest::addRow("%s %s", qPrintable(Languages::code(language)),
+                          qPrintable(QString::number(k)))
+                << language << k;
 }
 
 // Every label's and button's text, and every item of the context menu, has
-// room for all its letters at every zoom.
+// room for all its letters at every zoom and in every language; the boxes
+// drawn on the picture stay inside it.
 void TestZoom::textFitsItsPlace()
 {
+    QFETCH(Language, language);
     QFETCH(double, k);
+    ProgramLanguage::set(language);
+    const auto czechAgain = qScopeGuard([] { ProgramLanguage::set(Language::Czech); });
     Shown shown(screenFor(k));
     QVERIFY(QTest::qWaitForWindowExposed(&shown.back));
     shown.main->setZoom(k);
+    // Every view on, over a shot flown with air resistance.
+    for (const char* view : {"actVypocet", "actZnacky", "actRychlost", "actOdpor"})
+        shown.main->findChild<QAction*>(QLatin1String(view))->trigger();
+    shown.main->lesson().fire();
+    shown.flyUntilLanded();
+    const QRect picture(QPoint(), shown.controls().scene->pictureArea().size());
+    const auto& teaching = *shown.main->findChild<TeachingViews*>();
+    const auto& drag = *shown.main->findChild<DragView*>();
+    for (const std::optional<QRect>& box :
+         {teaching.solutionRect(), teaching.legendRect(), drag.legendRect(), drag.rangeRect(),
+          shown.main->findChild<VelocityView*>()->legendRect()}) {
+        QVERIFY(box);
+        QVERIFY2(picture.contains(*box), qPrintable(QStringLiteral("%1,%2 %3×%4")
+                                                        .arg(box->x())
+                                                        .arg(box->y())
+                                                        .arg(box->width())
+                                                        .arg(box->height())));
+    }
     QStringList clipped;
-    for (const QLabel* label : shown.main->findChildren<QLabel*>()) {
+    // No two of the form's texts run into each other, but for the subscripts,
+    // which the form sets into their words.
+    // The worked solution's words for screen readers lie under the panel
+    // that the picture draws, and show none of their own.
+    QList<QLabel*> labels = shown.main->findChildren<QLabel*>();
+    labels.removeIf([](const QLabel* label) { return label->objectName() == u"lblVypocet"; });
+    for (const QLabel* one : labels) {
+        for (const QLabel* other : labels) {
+            if (one >= other || !one->isVisible() || !other->isVisible() || one->text().isEmpty() ||
+                other->text().isEmpty() || one->wordWrap() || other->wordWrap())
+                continue;
+            const QSet<QString> pair{one->objectName(), other->objectName()};
+            const bool subscript = pair == QSet<QString>{"Label4", "Label7"} ||
+                                   pair == QSet<QString>{"Label5", "Label8"} ||
+                                   pair == QSet<QString>{"lblG", "lblGindex"};
+            if (!subscript && one->geometry().intersects(other->geometry()))
+                clipped << QStringLiteral("%1 '%2' runs into %3 '%4'")
+                               .arg(one->objectName(), one->text(), other->objectName(),
+                                    other->text());
+        }
+    }
+    for (const QLabel* label : labels) {
         if (!label->isVisible() || label->text().isEmpty() || label->wordWrap() ||
             label->width() == 0)
             continue;
@@ -451,7 +506,7 @@ void TestZoom::textFitsItsPlace()
                                       std::pair{"lblG", "lblGindex"}}) {
         const auto* before = shown.main->findChild<QLabel*>(QLatin1String(word));
         const auto* after = shown.main->findChild<QLabel*>(QLatin1String(index));
-        if (k != 1.0 && after->x() < textEnd(before))
+        if ((k != 1.0 || language != Language::Czech) && after->x() < textEnd(before))
             clipped
                 << QStringLiteral("%1 touches %2").arg(QLatin1String(index), QLatin1String(word));
     }
