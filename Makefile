@@ -46,7 +46,7 @@ screenshots:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DZORBALET_TESTS=ON
 	cmake --build $(BUILD)
 	cd $(BUILD) && E2E_DOCS=$(CURDIR)/docs ctest --output-on-failure \
-		-R '^(e2e_(shot|windows|captions|shot-table|teaching|projector)|tst_shots|tst_hidpi)$$'
+		-R '^(e2e_(shot|windows|captions|shot-table|teaching|projector|languages)|tst_shots|tst_hidpi)$$'
 	cp $(BUILD)/tests/landed-1x.png docs/screenshot-1x.png
 	cp $(BUILD)/tests/landed-2x.png docs/screenshot-2x.png
 	@git status --short docs/ 2>/dev/null || true
