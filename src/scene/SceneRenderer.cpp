@@ -54,11 +54,13 @@ void paintLayers(QPainter& painter, const std::vector<SceneRenderer::Layer>* lay
         painter.setClipRegion(clip);
     painter.translate(shown.topLeft());
     painter.scale(zoom, zoom);
-    for (const SceneRenderer::Layer& layer : *layers) {
+    // What the last layer leaves set is undone by the restore below.
+    for (auto layer = layers->cbegin(); layer + 1 != layers->cend(); ++layer) {
         painter.save();
-        layer(painter);
+        (*layer)(painter);
         painter.restore();
     }
+    layers->back()(painter);
     painter.restore();
 }
 
@@ -204,20 +206,48 @@ void paintCannon(QPainter& painter, const SceneRenderer::Scene& scene, double zo
     painter.restore();
 }
 
+// Each number's zoomed box with that room, kept while the boxes and the
+// zoom stay the same: every repaint asks for them all.
+const std::vector<QRect>& numbersReach(const std::vector<SceneRenderer::AxisNumber>& numbers,
+                                       double zoom)
+{
+    struct Kept
+    {
+        double zoom = 0.0;
+        std::vector<QRect> boxes;
+        std::vector<QRect> reach;
+    };
+    static Kept kept;
+    const bool same = kept.zoom == zoom && kept.boxes.size() == numbers.size() &&
+                      std::equal(numbers.cbegin(), numbers.cend(), kept.boxes.cbegin(),
+                                 [](const SceneRenderer::AxisNumber& number, const QRect& box) {
+                                     return number.box == box;
+                                 });
+    if (!same) {
+        kept.zoom = zoom;
+        kept.boxes.clear();
+        kept.reach.clear();
+        for (const SceneRenderer::AxisNumber& number : numbers) {
+            const QRect shown = ZoomRule::rect(number.box, zoom);
+            kept.boxes.push_back(number.box);
+            kept.reach.push_back(shown.adjusted(0, 0, shown.width() / 2 + 2, 0));
+        }
+    }
+    return kept.reach;
+}
+
 void paintNumbers(QPainter& painter, const SceneRenderer::Scene& scene, double zoom,
                   const QRegion& dirty)
 {
     // Hinted at its own size a zoomed number may be a pixel or two wider
     // than its box: only a number whose box with that room is dirty is
     // measured, not every number on every tick.
-    const auto withRoom = [zoom](const QRect& box) {
-        const QRect shown = ZoomRule::rect(box, zoom);
-        return shown.adjusted(0, 0, shown.width() / 2 + 2, 0);
-    };
+    const std::vector<QRect>& reach = numbersReach(scene.numbers, zoom);
     const auto dirtyNumber = [&](const SceneRenderer::AxisNumber& number) {
-        return dirty.intersects(withRoom(number.box));
+        return dirty.intersects(reach[std::size_t(&number - scene.numbers.data())]);
     };
-    if (std::none_of(scene.numbers.cbegin(), scene.numbers.cend(), dirtyNumber))
+    if (std::none_of(reach.cbegin(), reach.cend(),
+                     [&dirty](const QRect& room) { return dirty.intersects(room); }))
         return;
     const QFont font = ZoomRule::font(scene.numberFont, zoom);
     painter.setFont(font);

@@ -39,7 +39,12 @@ void paint(QPainter& painter, const QRectF& bounds, quint64 key,
     const QTransform device = painter.deviceTransform();
     // On paper and in a PDF a drawing stays a drawing, sharp at any
     // resolution.
-    const bool paged = dynamic_cast<const QPagedPaintDevice*>(painter.device()) != nullptr;
+    // A window or an image is asked first: the cast costs more than a copy's
+    // setting up, many times a tick.
+    const int type = painter.device()->devType();
+    const bool paged = type != QInternal::Image && type != QInternal::Widget &&
+                       type != QInternal::Pixmap &&
+                       dynamic_cast<const QPagedPaintDevice*>(painter.device()) != nullptr;
     if (paged || device.type() > QTransform::TxScale || bounds.isEmpty()) {
         draw(painter);
         return;

@@ -13,6 +13,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -205,6 +206,28 @@ void SceneView::refreshStill()
     m_stillChanged.clear();
 }
 
+const QImage* SceneView::stillToCopy()
+{
+    // Opaque only where the picture's pixels reach every one of the still
+    // image's; an edge that rounding leaves out is blended as before.
+    const QSize picture =
+        m_canvas ? QSize(int(std::lround(m_canvas->size().width() * m_canvas->ratio())),
+                         int(std::lround(m_canvas->size().height() * m_canvas->ratio())))
+                 : QSize();
+    if (picture.width() < m_still.width() || picture.height() < m_still.height()) {
+        m_stillOpaque = QImage();
+        return &m_still;
+    }
+    if (m_stillOpaque.constBits() != m_still.constBits() ||
+        m_stillOpaque.size() != m_still.size() ||
+        m_stillOpaque.devicePixelRatio() != m_still.devicePixelRatio()) {
+        m_stillOpaque = QImage(m_still.constBits(), m_still.width(), m_still.height(),
+                               m_still.bytesPerLine(), QImage::Format_RGB32);
+        m_stillOpaque.setDevicePixelRatio(m_still.devicePixelRatio());
+    }
+    return &m_stillOpaque;
+}
+
 void SceneView::moveBall(double s, double h)
 {
     const QRect before = m_scene.ball;
@@ -276,8 +299,9 @@ void SceneView::paintEvent(QPaintEvent* event)
         if (m_canvas)
             m_canvas->keepImage(true);
         refreshStill();
-        m_scene.still = &m_still;
+        m_scene.still = stillToCopy();
     } else if (!m_still.isNull()) {
+        m_stillOpaque = QImage();
         m_still = QImage();
         m_stillChanged.clear();
         if (m_canvas)

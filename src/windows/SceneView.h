@@ -85,6 +85,8 @@ private:
     bool movingShown() const;
     void paintPatches(QPainter& painter, const QRegion& dirty);
     void refreshStill();
+    // The still image as it is copied into the window.
+    const QImage* stillToCopy();
 
     QRect m_pictureArea;
     mutable QPointer<ZoomLayout> m_zoomLayout;
@@ -96,6 +98,9 @@ private:
     // The picture with the still layers drawn over it, at the window's
     // density; made while a moving layer is shown.
     QImage m_still;
+    // The same pixels read as opaque: every one of them is, and an opaque
+    // image is copied into the window line by line, not blended.
+    QImage m_stillOpaque;
     // Shown pixels of the window whose still drawing changed since, each
     // patch drawn again in the still image under a clip of its own.
     RepaintPatches m_stillChanged;
