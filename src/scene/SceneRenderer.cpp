@@ -123,9 +123,15 @@ void paintPicture(QPainter& painter, const SceneRenderer::Scene& scene, double z
     const QRect shown = SceneRenderer::shownPicture(scene, zoom);
     if (!dirty.intersects(shown))
         return;
-    if (scene.still)
+    if (scene.still && scene.opaqueStill) {
+        const QRegion opaque = dirty.intersected(scene.opaqueArea);
+        copyImage(painter, *scene.opaqueStill, shown, opaque);
+        const QRegion rest = dirty.subtracted(opaque);
+        if (!rest.isEmpty())
+            copyImage(painter, *scene.still, shown, rest);
+    } else if (scene.still) {
         copyImage(painter, *scene.still, shown, dirty);
-    else
+    } else
         SceneRenderer::paintStill(painter, scene, zoom, dirty);
     paintLayers(painter, scene.movingLayers, shown, zoom, dirty);
 }

@@ -51,6 +51,10 @@ struct Scene
     // The picture with its layers already drawn, at the window's density,
     // its top left at the picture's; when set, it stands for both.
     const QImage* still = nullptr;
+    // The same pixels read as opaque, and where in the window every one of
+    // them is: an opaque image is copied line by line, not blended.
+    const QImage* opaqueStill = nullptr;
+    QRect opaqueArea;
     QRect ball;
     QColor ballColour = Qt::black;
     // While a view moves over the picture, the ball and the axes' numbers

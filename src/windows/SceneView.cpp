@@ -206,26 +206,37 @@ void SceneView::refreshStill()
     m_stillChanged.clear();
 }
 
-const QImage* SceneView::stillToCopy()
+void SceneView::findOpaqueStill()
 {
-    // Opaque only where the picture's pixels reach every one of the still
-    // image's; an edge that rounding leaves out is blended as before.
-    const QSize picture =
-        m_canvas ? QSize(int(std::lround(m_canvas->size().width() * m_canvas->ratio())),
-                         int(std::lround(m_canvas->size().height() * m_canvas->ratio())))
-                 : QSize();
-    if (picture.width() < m_still.width() || picture.height() < m_still.height()) {
-        m_stillOpaque = QImage();
-        return &m_still;
+    m_scene.opaqueStill = nullptr;
+    m_scene.opaqueArea = QRect();
+    if (!m_canvas)
+        return;
+    // The picture's pixels reach all of the still image but an edge that
+    // rounding may leave out, which is blended as before.
+    const qreal ratio = m_canvas->ratio();
+    const QSize covered(
+        std::min(m_still.width(), int(std::lround(m_canvas->size().width() * ratio))),
+        std::min(m_still.height(), int(std::lround(m_canvas->size().height() * ratio))));
+    const QRect shown = SceneRenderer::shownPicture(m_scene, zoom());
+    const qreal density = m_still.devicePixelRatio();
+    if (covered == m_still.size()) {
+        m_scene.opaqueArea = shown;
+    } else if (density == std::floor(density)) {
+        // Whole window pixels only, each of them whole device pixels.
+        const int step = int(density);
+        m_scene.opaqueArea =
+            QRect(shown.topLeft(), QSize(covered.width() / step, covered.height() / step));
+    } else {
+        return;
     }
     if (m_stillOpaque.constBits() != m_still.constBits() ||
-        m_stillOpaque.size() != m_still.size() ||
-        m_stillOpaque.devicePixelRatio() != m_still.devicePixelRatio()) {
+        m_stillOpaque.size() != m_still.size() || m_stillOpaque.devicePixelRatio() != density) {
         m_stillOpaque = QImage(m_still.constBits(), m_still.width(), m_still.height(),
                                m_still.bytesPerLine(), QImage::Format_RGB32);
-        m_stillOpaque.setDevicePixelRatio(m_still.devicePixelRatio());
+        m_stillOpaque.setDevicePixelRatio(density);
     }
-    return &m_stillOpaque;
+    m_scene.opaqueStill = &m_stillOpaque;
 }
 
 void SceneView::moveBall(double s, double h)
@@ -257,6 +268,7 @@ SceneRenderer::Scene SceneView::printedScene()
     scene.strokes = &canvas();
     // Every part drawn as it is, none copied from an image.
     scene.still = nullptr;
+    scene.opaqueStill = nullptr;
     scene.ink = palette().color(QPalette::WindowText);
     return scene;
 }
@@ -283,6 +295,7 @@ void SceneView::paintEvent(QPaintEvent* event)
     // The palette as it is now: a light or a dark desktop may change it.
     m_scene.ink = palette().color(QPalette::WindowText);
     m_scene.still = nullptr;
+    m_scene.opaqueStill = nullptr;
     m_scene.copyDrawings = movingShown();
     // Onto another device (a grab, a print) everything is drawn afresh.
     QPoint offset;
@@ -299,7 +312,8 @@ void SceneView::paintEvent(QPaintEvent* event)
         if (m_canvas)
             m_canvas->keepImage(true);
         refreshStill();
-        m_scene.still = stillToCopy();
+        m_scene.still = &m_still;
+        findOpaqueStill();
     } else if (!m_still.isNull()) {
         m_stillOpaque = QImage();
         m_still = QImage();

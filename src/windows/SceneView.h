@@ -85,8 +85,8 @@ private:
     bool movingShown() const;
     void paintPatches(QPainter& painter, const QRegion& dirty);
     void refreshStill();
-    // The still image as it is copied into the window.
-    const QImage* stillToCopy();
+    // Where the still image may be copied as opaque.
+    void findOpaqueStill();
 
     QRect m_pictureArea;
     mutable QPointer<ZoomLayout> m_zoomLayout;
