@@ -164,7 +164,7 @@ void TfrmMain::trbV0Change()
 void TfrmMain::trbGChange()
 {
     m_lesson->setGravity(LaunchParameters::gravity.value(ui->trbG->value()));
-    showParameters();
+    showGravity();
 }
 
 void TfrmMain::showParameters()
@@ -172,7 +172,12 @@ void TfrmMain::showParameters()
     const FlightModel& launch = m_lesson->launch();
     AutoSizeLabel::setText(ui->lblH0, launch.heightText());
     AutoSizeLabel::setText(ui->lblV0, launch.speedText());
-    AutoSizeLabel::setText(ui->lblG, launch.gravityText());
+    showGravity();
+}
+
+void TfrmMain::showGravity()
+{
+    AutoSizeLabel::setText(ui->lblG, m_lesson->launch().gravityText());
     // The exponent of m/s² follows the number, however wide it is.
     const QRect number = ZoomLayout::geometry(ui->lblG);
     ZoomLayout::move(ui->lblGindex,

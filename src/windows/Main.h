@@ -115,6 +115,7 @@ private:
     void retranslate();
     // The sliders' values, with the exponent of m/s² after the gravity's.
     void showParameters();
+    void showGravity();
     // "Dolet" of the last shot fired, or "?" while the class guesses it.
     QString rangeLabel() const;
     void placeSubscripts();

@@ -10,10 +10,9 @@ must come every time, the focus must end on "Pauza", and pausing must be
 announced as "Pokračovat". Each failure names the object and what it reported.
 """
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+from atspi_pump import pump
 
 TIMEOUT = float(sys.argv[1]) if len(sys.argv) > 1 else 20.0
 failures = []
@@ -34,19 +33,6 @@ def describe(obj):
         return f"{obj.getRoleName()} '{obj.name}'"
     except Exception as error:  # a defunct object
         return f"<gone: {error}>"
-
-
-def pump(seconds, until=lambda: False):
-    """Lets events arrive until the condition holds; False after seconds."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.pending():
-            context.iteration(False)
-        if until():
-            return True
-        time.sleep(0.02)
-    return until()
 
 
 def on_event(event):

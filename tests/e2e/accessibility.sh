@@ -17,32 +17,16 @@ program=${1:-}
 [[ -x "$program" ]] || e2e_fail "usage: ${0##*/} PATH/TO/zorbalet"
 here=$(cd "$(dirname "$0")" && pwd)
 
-launcher=''
-for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-    [[ -x "$candidate" ]] && launcher=$candidate && break
-done
-[[ -n "$launcher" ]] || e2e_fail "at-spi-bus-launcher is missing: tools/install-deps test"
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
-    e2e_fail "python3-pyatspi is missing: tools/install-deps test"
-
 # Czech, built into a directory of the test's own: the program's decimal
 # comma and Orca's own words ("oznámení") both follow it.
 mkdir -p "$E2E_TMP/locale"
 localedef -i cs_CZ -f UTF-8 "$E2E_TMP/locale/cs_CZ.UTF-8" ||
     e2e_fail "cannot build the cs_CZ.UTF-8 locale"
 czech=(env "LOCPATH=$E2E_TMP/locale" LC_ALL=cs_CZ.UTF-8 LANGUAGE=cs)
-# Qt tells the accessibility bus about itself without asking whether a
-# screen reader runs.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 e2e_start_display
 e2e_start_wm
-# The accessibility bus for this session; it ends with its launcher.
-"$launcher" --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
-E2E_HELPERS+=($!)
-e2e_wait_until "$E2E_TIMEOUT" dbus-send --session --dest=org.a11y.Bus --print-reply \
-    /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 ||
-    e2e_fail "the accessibility bus did not start"
+e2e_start_accessibility_bus
 
 # 1. The AT-SPI client.
 e2e_start_program "${czech[@]}" "$program"

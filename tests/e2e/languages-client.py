@@ -7,24 +7,11 @@ and the program started: what a screen reader would read, in the language
 the program started in.
 """
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+from atspi_pump import pump
 
 TIMEOUT = float(sys.argv[1]) if len(sys.argv) > 1 else 20.0
-
-
-def pump(seconds, until):
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        while context.pending():
-            context.iteration(False)
-        if until():
-            return True
-        time.sleep(0.05)
-    return until()
 
 
 def main():

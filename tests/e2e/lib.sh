@@ -152,6 +152,26 @@ e2e_wm_answers() {
     xdotool get_num_desktops >/dev/null 2>&1
 }
 
+# Starts the accessibility bus (at-spi-bus-launcher) beside the session bus
+# and waits until it gives its address; it ends with its launcher. Programs
+# started after it tell it about themselves without asking whether a screen
+# reader runs.
+e2e_start_accessibility_bus() {
+    local launcher='' candidate
+    for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+        [[ -x "$candidate" ]] && launcher=$candidate && break
+    done
+    [[ -n "$launcher" ]] || e2e_fail "at-spi-bus-launcher is missing: tools/install-deps test"
+    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+        e2e_fail "python3-pyatspi is missing: tools/install-deps test"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    "$launcher" --launch-immediately >"$E2E_TMP/atspi.log" 2>&1 &
+    E2E_HELPERS+=($!)
+    e2e_wait_until "$E2E_TIMEOUT" dbus-send --session --dest=org.a11y.Bus --print-reply \
+        /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 ||
+        e2e_fail "the accessibility bus did not start"
+}
+
 # e2e_start_program BINARY [ARGS…]: starts the program with a runtime
 # directory of its own, then waits for its window and the simulation in it.
 # Sets E2E_PID, E2E_BACK (the program's one window, the full-screen
