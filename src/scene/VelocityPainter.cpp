@@ -8,6 +8,7 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QPolygonF>
 #include <QStaticText>
 
@@ -40,9 +41,13 @@ void fillBar(QPainter& painter, QPointF from, QPointF to, qreal width, const QCo
         painter.fillRect(QRectF(from - half, to + half).normalized(), colour);
         return;
     }
-    QPainterPath bar;
-    BarOutline::add(bar, from, to, width);
-    painter.fillPath(bar, colour);
+    // A slanting bar is a line with flat ends: the raster engine has a rule
+    // of its own for a wide straight line, several times quicker than for
+    // the same outline filled, the more so the longer it is.
+    painter.save();
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(from, to);
+    painter.restore();
 }
 
 // A head's point grown by 0.6 of a device pixel all round, its corners
