@@ -191,16 +191,18 @@ void TestMainWindow::speedSelectorSetsStepAndDrawsNothing()
 void TestMainWindow::sceneBeneathEveryControl()
 {
     // The scene lies beneath every widget but the height's caption, which
-    // the cannon covers at its lowest; the sliders and buttons lie above
-    // every label and picture.
+    // the cannon covers at its lowest, and what stands for the picture's
+    // opaque pixels; the sliders and buttons lie above every label and
+    // picture.
     const QList<QWidget*> widgets = m_window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     const auto index = [&](QWidget* child) { return widgets.indexOf(child); };
     const QWidget* scene = controlsOf(*m_window).scene;
     for (QWidget* widget : widgets) {
-        const bool caption = widget->objectName() == QLatin1String("Label4") ||
-                             widget->objectName() == QLatin1String("Label7");
+        const bool beneath = widget->objectName() == QLatin1String("Label4") ||
+                             widget->objectName() == QLatin1String("Label7") ||
+                             widget->objectName() == QLatin1String("underPicture");
         if (widget != scene)
-            QVERIFY2(caption == (index(widget) < widgets.indexOf(scene)),
+            QVERIFY2(beneath == (index(widget) < widgets.indexOf(scene)),
                      qPrintable(widget->objectName()));
     }
     for (QWidget* input : {static_cast<QWidget*>(controlsOf(*m_window).trbH0),

@@ -31,6 +31,18 @@ SceneView::SceneView(QWidget* window, const QRect& pictureArea)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(QRect(QPoint(0, 0), window->size()));
     lower();
+    // Beneath the picture, which covers it with opaque pixels, the window's
+    // background is not painted, on every tick under the moving drawings:
+    // an opaque widget there that paints nothing tells Qt so. A pixel in
+    // from each edge, which a fractional zoom may leave partly uncovered.
+    m_underPicture = new QWidget(window);
+    m_underPicture->setObjectName(QStringLiteral("underPicture"));
+    m_underPicture->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_underPicture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_underPicture->setGeometry(pictureArea.adjusted(1, 1, -2, -2));
+    m_underPicture->lower();
+    // Until the picture has its background, the window's shows.
+    m_underPicture->hide();
     m_scene.layers = &m_layers;
     m_scene.movingLayers = &m_movingLayers;
     m_scene.pictureSize = pictureArea.size();
@@ -72,6 +84,7 @@ Canvas& SceneView::canvas()
 
 void SceneView::clearPicture()
 {
+    m_underPicture->show();
     ScenePainter::drawBackground(canvas(), m_scene.frame, SceneGeometry::kExtent.tickDistance,
                                  palette().color(QPalette::Window));
 }

@@ -107,4 +107,6 @@ private:
     // What the next paint event repaints.
     RepaintPatches m_repaint;
     SceneRenderer::Scene m_scene;
+    // Opaque beneath the picture, shown once the picture has a background.
+    QWidget* m_underPicture = nullptr;
 };
