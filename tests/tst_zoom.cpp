@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSet>
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 const QRgb kGrid = qRgb(0x80, 0x80, 0x80);
@@ -81,6 +83,8 @@ private slots:
     void popupsZoomWithTheWindow();
     void zoomDuringFlightLandsOnItsTick_data();
     void zoomDuringFlightLandsOnItsTick();
+    void ticksRepaintWhatChangedZoomed_data();
+    void ticksRepaintWhatChangedZoomed();
     void backAtOneIsUnchanged();
     void titleIsDrawnSharp_data();
     void titleIsDrawnSharp();
@@ -565,6 +569,90 @@ void TestZoom::zoomDuringFlightLandsOnItsTick()
     for (int d = -12; d <= 0 && !trailNear; ++d)
         trailNear = image.pixel(landing.x() + d, landing.y()) == kOrange;
     QVERIFY(trailNear);
+}
+
+void TestZoom::ticksRepaintWhatChangedZoomed_data()
+{
+    QTest::addColumn<double>("k");
+    QTest::newRow("1,8") << 1.8;
+    QTest::newRow("3,6, a 4K panel") << 3.6;
+}
+
+// Zoomed, a tick with every view on still repaints only what it changed,
+// and the screen after those partial repaints is the scene drawn afresh: a
+// patch short of what moved at k would leave a stale arrow or ball behind.
+// The cannon's edge drawn at a fractional zoom may round a shade apart from
+// the same edge drawn whole; anything left behind differs by far more.
+void TestZoom::ticksRepaintWhatChangedZoomed()
+{
+    QFETCH(double, k);
+    Shown shown(screenFor(k));
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.back));
+    shown.main->setZoom(k);
+    for (const char* name : {"actVypocet", "actVolnyPad", "actZnacky", "actRychlost", "actOdpor"})
+        shown.main->findChild<QAction*>(QString::fromLatin1(name))->trigger();
+    const QWidget* picture = shown.controls().imgPaint;
+    const QRect scene(picture->mapTo(shown.main, QPoint(0, 0)), picture->size());
+    // Fusion draws the speed selector's tick marks from a cache that may
+    // differ between the screen and a fresh drawing, and the title's letters,
+    // which reach into the picture's top rows, are shaded by the font
+    // engine's own cache: both are left out.
+    QRegion unstable;
+    for (const QWidget* control : {static_cast<const QWidget*>(shown.controls().trbRychlost),
+                                   shown.main->findChild<const QWidget*>(QStringLiteral("Image3"))})
+        unstable +=
+            QRect(control->mapTo(shown.main, QPoint(0, 0)) - scene.topLeft(), control->size());
+    const auto comparable = [&](const QPixmap& pixels) {
+        QImage image = pixels.toImage().convertToFormat(QImage::Format_RGB32);
+        QPainter painter(&image);
+        for (const QRect& rect : unstable)
+            painter.fillRect(rect, Qt::black);
+        return image;
+    };
+    const auto onScreen = [&] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const QPoint corner = shown.main->mapToGlobal(scene.topLeft());
+        return comparable(shown.main->screen()->grabWindow(0, corner.x(), corner.y(), scene.width(),
+                                                           scene.height()));
+    };
+    const auto drawnAfresh = [&] { return comparable(shown.main->grab(scene)); };
+    const auto staleAt = [](const QImage& seen, const QImage& fresh) -> std::optional<QPoint> {
+        constexpr int kShades = 2;
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < seen.width(); ++x) {
+                const QRgb a = seen.pixel(x, y);
+                const QRgb b = fresh.pixel(x, y);
+                if (std::abs(qRed(a) - qRed(b)) > kShades ||
+                    std::abs(qGreen(a) - qGreen(b)) > kShades ||
+                    std::abs(qBlue(a) - qBlue(b)) > kShades)
+                    return QPoint(x, y);
+            }
+        return std::nullopt;
+    };
+    const auto same = [&](int tick) {
+        const QImage seen = onScreen();
+        const QImage fresh = drawnAfresh();
+        if (seen.size() != fresh.size())
+            return false;
+        const std::optional<QPoint> at = staleAt(seen, fresh);
+        if (at)
+            qWarning("tick %d: (%d, %d) is %08x on the screen, %08x drawn afresh", tick, at->x(),
+                     at->y(), seen.pixel(*at), fresh.pixel(*at));
+        return !at;
+    };
+    shown.main->lesson().fire();
+    // The ticks come from here alone, none from the window's own timer
+    // while the screen is looked at.
+    shown.controls().tmrMain->blockSignals(true);
+    QVERIFY(same(0));
+    int ticks = 0;
+    while (shown.controls().tmrMain->isActive() && ticks < 100000) {
+        shown.main->lesson().tick();
+        if (++ticks % 7 == 0)
+            QVERIFY(same(ticks));
+    }
+    QVERIFY(same(ticks));
 }
 
 void TestZoom::backAtOneIsUnchanged()

@@ -78,6 +78,13 @@ struct MarkParts
     QRect onAxisDot;
 };
 
+// A line's pixels: its pen is a base pixel wide, so zoomed it reaches half
+// of one past the pixels it stands on, and its square ends as far.
+QRect lineReach(const QRect& line)
+{
+    return line.adjusted(-1, -1, 1, 1);
+}
+
 MarkParts markParts(QPoint mark, int axisX, int groundY)
 {
     const auto dotArea = [](QPoint centre) {
@@ -200,10 +207,10 @@ QRegion TeachingViews::marksRegion(double after, double upTo) const
         const MarkParts parts =
             markParts(markAt(frame, launch, shot->marks->timeOf(k)), axisX, groundY);
         region += parts.dot;
-        region += parts.tick;
+        region += lineReach(parts.tick);
         if (m_drop->isChecked()) {
             region += parts.onAxisDot;
-            region += parts.joinLine;
+            region += lineReach(parts.joinLine);
         }
     }
     return region;
@@ -470,12 +477,12 @@ void TeachingViews::paintMarks(QPainter& painter, const LoggedShot& shot, double
     dashed.setDashPattern({3, 3});
     QPen tick(colour, 1);
     for (const MarkParts& parts : marks) {
-        if (joinDropped && touchesClip(painter, parts.joinLine)) {
+        if (joinDropped && touchesClip(painter, lineReach(parts.joinLine))) {
             painter.setPen(dashed);
             painter.drawLine(parts.onAxis, parts.at);
         }
         // Stands on the ground line, clear of the distance numbers under it.
-        if (touchesClip(painter, parts.tick)) {
+        if (touchesClip(painter, lineReach(parts.tick))) {
             painter.setPen(tick);
             painter.drawLine(parts.tick.topLeft(), parts.tick.bottomLeft());
         }
@@ -521,13 +528,13 @@ void TeachingViews::paintSolution(QPainter& painter) const
 {
     if (!m_solution->isChecked())
         return;
-    // The panel stands where its spoken twin was placed for the same lines;
-    // a repaint of the moving ball elsewhere leaves its text unshaped.
-    const QRect placed = m_solutionText->geometry().translated(-m_scene.frame->paintPos);
-    if (!touchesClip(painter, placed))
+    // The panel stands where its spoken twin was placed for the same lines,
+    // in the picture's base pixels at any zoom; a repaint of the moving ball
+    // elsewhere leaves its text unshaped.
+    const QRect& box = m_solutionPlace;
+    if (!touchesClip(painter, box))
         return;
     const QStringList& lines = m_lines;
-    const QRect& box = m_solutionPlace;
     OverlayPanel::paintPanel(painter, box);
     const QFontMetrics metrics(face(kSolutionPixels));
     painter.setPen(kInk);
