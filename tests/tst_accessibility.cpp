@@ -3,8 +3,12 @@
 #include "Main.h"
 #include "WindowTestMain.h"
 #include "lesson/Lesson.h"
+#include "platform/AccessibleAlert.h"
 
 #include <QAccessible>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -24,6 +28,7 @@ private slots:
     void firingKeepsTheFocusOnPause_data();
     void firingKeepsTheFocusOnPause();
     void pauseIsAnnounced();
+    void notificationsWhileAScreenReaderListens();
     void decorationIsLeftOut();
     void labelsHaveTheirWholeText();
     void graphDescribesItself();
@@ -137,6 +142,36 @@ void TestAccessibility::pauseIsAnnounced()
     QCOMPARE(news->size(), QSize(0, 0));
     m_window->lesson().togglePause();
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Pauza"));
+}
+
+// With a screen reader listening from the start, Qt asks for an object's
+// accessible interface as soon as it changes and keeps the answer: every
+// label meant to be heard as a notification must be one from its first
+// question, and say what it shows.
+void TestAccessibility::notificationsWhileAScreenReaderListens()
+{
+    m_window.reset();
+    QAccessible::setActive(true);
+    const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
+    TfrmMain window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<QLabel*> labels = window.findChildren<QLabel*>();
+    QSet<QString> heard;
+    for (QLabel* label : labels) {
+        if (!label->property(AccessibleAlert::kProperty).toBool())
+            continue;
+        heard.insert(label->objectName());
+        label->setText(QStringLiteral("t = 0,50 s"));
+        QAccessibleInterface* accessible = of(label);
+        QVERIFY2(accessible->role() == QAccessible::Notification, qPrintable(label->objectName()));
+        QCOMPARE(accessible->text(QAccessible::Name), label->text());
+    }
+    // The range, the pause, the captions, the twin's range and the probe's
+    // reading; the prediction's problem lives in its dialog.
+    QCOMPARE(heard, (QSet<QString>{QStringLiteral("lblDolet"), QStringLiteral("lblPauseNews"),
+                                   QStringLiteral("captions"), QStringLiteral("lblOdpor"),
+                                   QStringLiteral("lblMereni")}));
 }
 
 void TestAccessibility::decorationIsLeftOut()

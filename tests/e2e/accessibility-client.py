@@ -7,8 +7,10 @@ up and the program started. It reads the accessible tree and checks the
 Czech names, the roles, the slider values in their units, the press actions,
 and it fires shots through the accessibility actions: the range notification
 must come every time, the focus must end on "Pauza", and pausing must be
-announced as "Pokračovat". Each failure names the object and what it reported.
+announced as "Pokračovat". With M, a click on the default trail at
+x = 100 m and the [ and ] keys must each announce the reading there. Each failure names the object and what it reported.
 """
+import subprocess
 import sys
 
 import pyatspi
@@ -113,6 +115,48 @@ def expect_notification(start, prefix, what):
     if len(heard) != 1:
         fail(f"{what}: notification '{prefix}…' came {len(heard)} times: {heard}")
     return heard[0]
+
+
+def read_the_trail(main_window, chart, height, fire):
+    """M reads the default trail: a click on it at x = 100 m pins a reading,
+    and ] steps along it from the muzzle by the marks' interval; each reading
+    is announced with the words the label shows."""
+    if chart is None:
+        return
+    if not pump(60, lambda: fire.getState().contains(pyatspi.STATE_ENABLED)):
+        fail("the second shot did not land within a minute")
+        return
+    clear = one(main_window, pyatspi.ROLE_PUSH_BUTTON, "Znovu")
+    if clear is None:
+        return
+    press(clear)
+    height.queryValue().currentValue = 6.0
+    pump(TIMEOUT, lambda: value_text(height) == "6,00 m")
+    press(fire)
+    if not pump(TIMEOUT, lambda: not fire.getState().contains(pyatspi.STATE_ENABLED)) or \
+            not pump(60, lambda: fire.getState().contains(pyatspi.STATE_ENABLED)):
+        fail("the default shot did not fly and land")
+        return
+    subprocess.run(["xdotool", "key", "m"], check=True)
+    # The default trail passes x = 100 m at the picture's point (189, 238).
+    box = chart.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    start = len(events)
+    subprocess.run(["xdotool", "mousemove", str(box.x + 189), str(box.y + 238), "click", "1"],
+                   check=True)
+    heard = expect_notification(start, "t = 0,50 s · x = 100,00 m · h = 4,7", "the probe at x = 100 m")
+    if heard is not None:
+        log(f"the probe at x = 100 m: '{heard}'")
+        for part in ("vₓ = 200,00 m/s", "v_y = 4,90 m/s", "v ≐ 200,06 m/s"):
+            if part not in heard:
+                fail(f"the probe at x = 100 m reads '{heard}', without '{part}'")
+    for key, reading in (("bracketright", "t = 0,00 s · x = 0,00 m · h = 6,00 m"),
+                         ("bracketright", "t = 0,10 s · x = 20,00 m · h = 5,95 m"),
+                         ("bracketleft", "t = 0,00 s · x = 0,00 m · h = 6,00 m")):
+        start = len(events)
+        subprocess.run(["xdotool", "key", key], check=True)
+        heard = expect_notification(start, reading, f"the probe stepped with {key}")
+        if heard is not None:
+            log(f"{key}: '{heard}'")
 
 
 def main():
@@ -233,6 +277,8 @@ def main():
         fail(f"the graph's description does not tell the trails: '{chart.description}'")
     else:
         log(f"graph: '{chart.description}'")
+
+    read_the_trail(main_window, chart, height, fire)
 
     if failures:
         sys.exit(1)

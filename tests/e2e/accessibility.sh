@@ -6,6 +6,8 @@
 #      the Czech names and roles, the slider values in their units, the
 #      press actions; it fires through the accessibility actions and checks
 #      the range notification, the focus on "Pauza" and the pause notice;
+#      with M it clicks the default trail at x = 100 m and steps along it
+#      with [ and ], and each reading must be announced;
 #   2. where Orca is installed, Orca itself, its speech going only to its
 #      debug log (no speech server is started, nothing sounds), must say the
 #      height "6,10 m" after an arrow key, the range after a shot, and
@@ -28,9 +30,10 @@ e2e_start_display
 e2e_start_wm
 e2e_start_accessibility_bus
 
-# 1. The AT-SPI client.
+# 1. The AT-SPI client. It types M, [ and ] into the active window.
 e2e_start_program "${czech[@]}" "$program"
 e2e_wait_painted
+e2e_wait_until "$E2E_TIMEOUT" e2e_main_active || e2e_fail "the simulation window is not active"
 /usr/bin/python3 "$here/accessibility-client.py" "$E2E_TIMEOUT" >"$E2E_TMP/client.log" 2>&1 ||
     e2e_fail "the AT-SPI client found faults:
 $(cat "$E2E_TMP/client.log")"

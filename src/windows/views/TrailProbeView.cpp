@@ -89,8 +89,10 @@ TrailProbeView::TrailProbeView(QWidget* window, ViewActions& views, Lesson& less
 
     m_news = new QLabel(window);
     m_news->setObjectName(QStringLiteral("lblMereni"));
-    m_news->setAccessibleName(tr("Měření na dráze"));
+    // A notification before anything asks a screen reader's question of it:
+    // naming it would make it a plain label for good while one listens.
     m_news->setProperty(AccessibleAlert::kProperty, true);
+    m_news->setAccessibleName(tr("Měření na dráze"));
     m_news->setGeometry(0, 0, 0, 0);
     m_news->hide();
 
