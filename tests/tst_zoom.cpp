@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 const QRgb kGrid = qRgb(0x80, 0x80, 0x80);
@@ -50,6 +52,22 @@ int scaled(int base, double k)
 }
 
 using Shown = ShownInBackdrop;
+
+// How many of a widget's pixels its paint events have reached.
+class RepaintedArea : public QObject
+{
+public:
+    qint64 pixels = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+                pixels += qint64(rect.width()) * rect.height();
+        return QObject::eventFilter(watched, event);
+    }
+};
 } // namespace
 
 // The projector zoom: the whole window at k times its size, the scene drawn
@@ -580,7 +598,8 @@ void TestZoom::ticksRepaintWhatChangedZoomed_data()
 
 // Zoomed, a tick with every view on still repaints only what it changed,
 // and the screen after those partial repaints is the scene drawn afresh: a
-// patch short of what moved at k would leave a stale arrow or ball behind.
+// patch short of what moved at k would leave a stale arrow or ball behind,
+// and one that grew with k more than the picture did would cost the panel.
 // The cannon's edge drawn at a fractional zoom may round a shade apart from
 // the same edge drawn whole; anything left behind differs by far more.
 void TestZoom::ticksRepaintWhatChangedZoomed()
@@ -646,13 +665,36 @@ void TestZoom::ticksRepaintWhatChangedZoomed()
     // while the screen is looked at.
     shown.controls().tmrMain->blockSignals(true);
     QVERIFY(same(0));
-    int ticks = 0;
-    while (shown.controls().tmrMain->isActive() && ticks < 100000) {
+    RepaintedArea repainted;
+    shown.controls().scene->installEventFilter(&repainted);
+    std::vector<qint64> perTick;
+    while (shown.controls().tmrMain->isActive() && perTick.size() < 100000) {
+        repainted.pixels = 0;
         shown.main->lesson().tick();
-        if (++ticks % 7 == 0)
-            QVERIFY(same(ticks));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        perTick.push_back(repainted.pixels);
+        if (perTick.size() % 7 == 0)
+            QVERIFY(same(int(perTick.size())));
     }
-    QVERIFY(same(ticks));
+    QVERIFY(same(int(perTick.size())));
+
+    // Only what moved is repainted: a few hundredths of the picture on a
+    // tick, a tick that reaches a mark a fifth at the most. The landing
+    // places the boxes anew and may repaint it all.
+    const qint64 whole = qint64(scene.width()) * scene.height();
+    perTick.pop_back();
+    QVERIFY(perTick.size() > 50);
+    for (std::size_t tick = 0; tick < perTick.size(); ++tick)
+        QVERIFY2(perTick[tick] <= whole / 5,
+                 qPrintable(QStringLiteral("tick %1 repainted %2 of %3 pixels")
+                                .arg(tick + 1)
+                                .arg(perTick[tick])
+                                .arg(whole)));
+    std::nth_element(perTick.begin(), perTick.begin() + perTick.size() / 2, perTick.end());
+    const qint64 median = perTick[perTick.size() / 2];
+    QVERIFY2(median <= whole / 25,
+             qPrintable(QStringLiteral("a tick repainted %1 of %2 pixels").arg(median).arg(whole)));
 }
 
 void TestZoom::backAtOneIsUnchanged()
