@@ -591,9 +591,7 @@ void TestZoom::zoomDuringFlightLandsOnItsTick()
 
 void TestZoom::ticksRepaintWhatChangedZoomed_data()
 {
-    QTest::addColumn<double>("k");
-    QTest::newRow("1,8") << 1.8;
-    QTest::newRow("3,6, a 4K panel") << 3.6;
+    shotTableZoomsWithTheWindow_data();
 }
 
 // Zoomed, a tick with every view on still repaints only what it changed,

@@ -8,7 +8,8 @@ Czech names, the roles, the slider values in their units, the press actions,
 and it fires shots through the accessibility actions: the range notification
 must come every time, the focus must end on "Pauza", and pausing must be
 announced as "Pokračovat". With M, a click on the default trail at
-x = 100 m and the [ and ] keys must each announce the reading there. Each failure names the object and what it reported.
+x = 100 m and the [ and ] keys must each announce the reading there. Each
+failure names the object and what it reported.
 """
 import subprocess
 import sys
@@ -119,8 +120,8 @@ def expect_notification(start, prefix, what):
 
 def read_the_trail(main_window, chart, height, fire):
     """M reads the default trail: a click on it at x = 100 m pins a reading,
-    and ] steps along it from the muzzle by the marks' interval; each reading
-    is announced with the words the label shows."""
+    and ] and [ step along it from the muzzle by the marks' interval; each
+    reading is announced with the words the label shows."""
     if chart is None:
         return
     if not pump(60, lambda: fire.getState().contains(pyatspi.STATE_ENABLED)):
