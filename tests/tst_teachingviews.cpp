@@ -461,6 +461,9 @@ void TestTeachingViews::eachTickRepaintsWhatChanged()
     };
     const auto drawnAfresh = [&] { return comparable(m_window->grab(scene)); };
     m_window->lesson().fire();
+    // The ticks come from here alone: one of the window's own timer between
+    // the screen's repaint and the fresh drawing would set them a tick apart.
+    controlsOf(*m_window).tmrMain->blockSignals(true);
     QCOMPARE(onScreen(), drawnAfresh());
     int ticks = 0;
     while (controlsOf(*m_window).tmrMain->isActive() && ticks < 100000) {
