@@ -4,23 +4,36 @@
 // it asks of the server. Qt 6.4's sink asks the server to drain the stream
 // when it runs dry at the end of its source, and a reply to that request can
 // reach the sink after it was destroyed; so that request must never be made.
-// `tst_soundoutput_memcheck` runs the same under valgrind, which sees inside
-// Qt Multimedia where the sanitizers cannot.
+// Qt 6.4 also ends its connection to the server without the lock of the
+// loop that serves it; the module takes that lock, and the last tests check
+// that it does and that Qt's calls reach it. `tst_soundoutput_memcheck` runs
+// the same under valgrind, which sees inside Qt Multimedia where the
+// sanitizers cannot.
 #include "SinkRecorder.h"
 #include "Tone.h"
+#include "platform/ProgramModule.h"
 #include "platform/SoundModule.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
+#include <pulse/context.h>
+#include <pulse/thread-mainloop.h>
+
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -87,6 +100,18 @@ private:
 
 } // namespace
 
+namespace {
+
+// A function as Qt Multimedia is bound to it: the sound module's own where
+// it has one, otherwise libpulse's.
+template <typename Function> Function* asBound(const char* name)
+{
+    return reinterpret_cast<Function*>(ProgramModule::entry(
+        QStringLiteral("zorbalet-sound.so"), name, SoundModule::defaultDirectories()));
+}
+
+} // namespace
+
 class TestSoundOutput : public QObject
 {
     Q_OBJECT
@@ -97,6 +122,9 @@ private slots:
     void naturalEndsDrainNothing();
     void cutShortAnywhere_data();
     void cutShortAnywhere();
+    void connectionEndsUnderTheLoopsLock();
+    void endingAConnectionWaitsForItsLoop_data();
+    void endingAConnectionWaitsForItsLoop();
 };
 
 void TestSoundOutput::initTestCase()
@@ -205,6 +233,105 @@ void TestSoundOutput::cutShortAnywhere()
     QTest::qWait(200);
     recorder.stop();
     QCOMPARE(PulseLog::count(kDrainAtEnd), 0);
+}
+
+void TestSoundOutput::connectionEndsUnderTheLoopsLock()
+{
+    // Qt 6.4 ends its connection to the server without the lock of the loop
+    // that serves it; the module's own definitions take it. They only count
+    // if the dynamic linker binds Qt's calls to them, which it reports when
+    // asked: a sound is played to its end in a child of this test that the
+    // linker tells of every symbol it binds.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("bindings"));
+    environment.insert(QStringLiteral("LD_DEBUG_OUTPUT"), dir.filePath(QStringLiteral("bound")));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("naturalEndsDrainNothing:a short tone to its end")});
+    QVERIFY(child.waitForFinished(kPlenty));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+
+    // One file per process, the sound tools the child starts among them.
+    QStringList bound;
+    const QDir files(dir.path(), QStringLiteral("bound.*"));
+    for (const QString& name : files.entryList(QDir::Files)) {
+        QFile file(files.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (line.contains("libQt6Multimedia.so") && line.contains("`pa_"))
+                bound.append(QString::fromLatin1(line).simplified());
+    }
+    for (const char* symbol : {"pa_context_disconnect", "pa_context_unref", "pa_context_new",
+                               "pa_threaded_mainloop_get_api", "pa_threaded_mainloop_free"}) {
+        const QRegularExpression toModule(
+            QStringLiteral("libQt6Multimedia\\S* \\[0\\] to \\S*/zorbalet-sound\\.so \\[0\\]: "
+                           "normal symbol `%1'")
+                .arg(QLatin1String(symbol)));
+        QVERIFY2(!bound.filter(toModule).isEmpty(),
+                 qPrintable(QStringLiteral("Qt's %1 is not bound to the module:\n%2")
+                                .arg(QLatin1String(symbol),
+                                     bound.filter(QLatin1String(symbol)).join(u'\n'))));
+    }
+}
+
+void TestSoundOutput::endingAConnectionWaitsForItsLoop_data()
+{
+    QTest::addColumn<QByteArray>("ending");
+    QTest::newRow("disconnected") << QByteArray("pa_context_disconnect");
+    QTest::newRow("its last reference dropped") << QByteArray("pa_context_unref");
+}
+
+void TestSoundOutput::endingAConnectionWaitsForItsLoop()
+{
+    // A connection made as Qt makes its own, on a threaded loop of its own,
+    // is ended while another thread holds the loop's lock, as the loop's
+    // thread does while it reads a message; the ending must wait for it.
+    QFETCH(QByteArray, ending);
+    const auto newLoop = asBound<pa_threaded_mainloop*()>("pa_threaded_mainloop_new");
+    const auto start = asBound<int(pa_threaded_mainloop*)>("pa_threaded_mainloop_start");
+    const auto api =
+        asBound<pa_mainloop_api*(pa_threaded_mainloop*)>("pa_threaded_mainloop_get_api");
+    const auto lock = asBound<void(pa_threaded_mainloop*)>("pa_threaded_mainloop_lock");
+    const auto unlock = asBound<void(pa_threaded_mainloop*)>("pa_threaded_mainloop_unlock");
+    const auto stop = asBound<void(pa_threaded_mainloop*)>("pa_threaded_mainloop_stop");
+    const auto freeLoop = asBound<void(pa_threaded_mainloop*)>("pa_threaded_mainloop_free");
+    const auto newContext = asBound<pa_context*(pa_mainloop_api*, const char*)>("pa_context_new");
+    const auto end = asBound<void(pa_context*)>(ending.constData());
+    const auto unref = asBound<void(pa_context*)>("pa_context_unref");
+    QVERIFY(newLoop && start && api && lock && unlock && stop && freeLoop && newContext && end &&
+            unref);
+
+    pa_threaded_mainloop* loop = newLoop();
+    QVERIFY(loop);
+    QCOMPARE(start(loop), 0);
+    pa_context* context = newContext(api(loop), "tst_soundoutput");
+    QVERIFY(context);
+
+    std::atomic<bool> held = false;
+    std::atomic<bool> released = false;
+    std::thread holder([&] {
+        lock(loop);
+        held = true;
+        // Ample for the ending to be called meanwhile.
+        QThread::msleep(300);
+        released = true;
+        unlock(loop);
+    });
+    while (!held)
+        std::this_thread::yield();
+    end(context);
+    const bool waited = released;
+    holder.join();
+    if (end != unref)
+        unref(context);
+    stop(loop);
+    freeLoop(loop);
+    QVERIFY2(waited, "the connection was ended while its loop was busy");
 }
 
 QTEST_GUILESS_MAIN(TestSoundOutput)

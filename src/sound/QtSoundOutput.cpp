@@ -5,7 +5,6 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QMediaDevices>
-#include <QThread>
 
 #include <algorithm>
 #include <limits>
@@ -18,10 +17,6 @@ constexpr int kDrainPollMs = 20;
 constexpr qint64 kSinkPeriodUs = 20000;
 // Beyond the server's buffer: time for its timing reports to catch up.
 constexpr qint64 kDrainSlackMs = 500;
-// What the server sends once a stream is closed (the answer to closing it,
-// the sink's change of state and what Qt then asks about it) arrives within
-// milliseconds; this is ample on a busy machine.
-constexpr qint64 kServerSettleMs = 150;
 } // namespace
 
 QtSoundOutput::QtSoundOutput()
@@ -34,14 +29,6 @@ QtSoundOutput::~QtSoundOutput()
 {
     m_stopped = nullptr;
     stop();
-    // The output goes as the program ends. Qt 6.4 then leaves the sound
-    // server without holding its own lock: a message still arriving for the
-    // stream just closed is read by Qt's server thread while the connection
-    // is freed under it, and the program crashes on its way out. Waiting for
-    // the server's last answers keeps that thread idle then.
-    const qint64 left = m_closed.isValid() ? kServerSettleMs - m_closed.elapsed() : 0;
-    if (left > 0)
-        QThread::msleep(quint64(left));
 }
 
 void QtSoundOutput::setStoppedHandler(std::function<void()> handler)
@@ -86,7 +73,6 @@ void QtSoundOutput::stop()
         // that stop() asks for carries no pointer back to the sink.
         sink->stop();
         m_sound.close();
-        m_closed.start();
     }
     if (wasPlaying && m_stopped)
         m_stopped();

@@ -40,7 +40,5 @@ private:
     QTimer m_drainPoll;
     QElapsedTimer m_drainingFor;
     qint64 m_drainLimitMs = 0;
-    // Since the last stream was closed.
-    QElapsedTimer m_closed;
     std::function<void()> m_stopped;
 };
