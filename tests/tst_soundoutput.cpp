@@ -98,10 +98,6 @@ private:
     static inline std::function<void()> s_onUnderflow;
 };
 
-} // namespace
-
-namespace {
-
 // A function as Qt Multimedia is bound to it: the sound module's own where
 // it has one, otherwise libpulse's.
 template <typename Function> Function* asBound(const char* name)

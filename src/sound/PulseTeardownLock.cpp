@@ -35,6 +35,9 @@ template <typename Function> Function* libpulse(const char* name)
 // connection of its own: one that lists the devices and one for the streams.
 class Loops
 {
+    using ApiLoop = std::pair<pa_mainloop_api*, pa_threaded_mainloop*>;
+    using ContextLoop = std::pair<pa_context*, pa_threaded_mainloop*>;
+
 public:
     // Never destroyed: Qt's connections end in exit handlers, some of which
     // run after those of the module's own statics.
@@ -47,16 +50,15 @@ public:
     void addApi(pa_mainloop_api* api, pa_threaded_mainloop* loop)
     {
         const std::scoped_lock lock(m_mutex);
-        std::erase_if(m_apis, [&](const auto& entry) { return entry.first == api; });
+        std::erase_if(m_apis, [&](const ApiLoop& entry) { return entry.first == api; });
         m_apis.emplace_back(api, loop);
     }
 
     void addContext(pa_context* context, pa_mainloop_api* api)
     {
         const std::scoped_lock lock(m_mutex);
-        std::erase_if(m_contexts, [&](const auto& entry) { return entry.first == context; });
-        const auto found = std::ranges::find(
-            m_apis, api, &std::pair<pa_mainloop_api*, pa_threaded_mainloop*>::first);
+        std::erase_if(m_contexts, [&](const ContextLoop& entry) { return entry.first == context; });
+        const auto found = std::ranges::find(m_apis, api, &ApiLoop::first);
         if (found != m_apis.end())
             m_contexts.emplace_back(context, found->second);
     }
@@ -64,8 +66,7 @@ public:
     pa_threaded_mainloop* loopOf(pa_context* context)
     {
         const std::scoped_lock lock(m_mutex);
-        const auto found = std::ranges::find(m_contexts, context,
-                                             &std::pair<pa_context*, pa_threaded_mainloop*>::first);
+        const auto found = std::ranges::find(m_contexts, context, &ContextLoop::first);
         return found != m_contexts.end() ? found->second : nullptr;
     }
 
@@ -78,8 +79,8 @@ public:
 
 private:
     std::mutex m_mutex;
-    std::vector<std::pair<pa_mainloop_api*, pa_threaded_mainloop*>> m_apis;
-    std::vector<std::pair<pa_context*, pa_threaded_mainloop*>> m_contexts;
+    std::vector<ApiLoop> m_apis;
+    std::vector<ContextLoop> m_contexts;
 };
 
 // Runs call() holding the lock of the context's loop, unless this is the
